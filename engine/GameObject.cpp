@@ -1,0 +1,59 @@
+#include "engine/GameObject.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject::~GameObject() {
+  // Components go before the object; the Transform last (others may read it in destructors).
+  while (components.size() > 1) components.pop_back();
+  components.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transformComponent; t; t = t->parent())
+    if (!t->gameObject->active) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (active == value || destroyed) return;
+  bool was = activeInHierarchy();
+  active = value;
+  if (world) world->OnHierarchyActivityMaybeChanged(*this, was);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c, const void* typeKey) {
+  Component* raw = c.get();
+  raw->gameObject = this;
+  raw->transform = transformComponent;
+  raw->typeKey = typeKey;
+  raw->name = name;
+  components.push_back(std::move(c));
+  if (world) world->OnComponentAttached(*raw);
+  return raw;
+}
+
+Component* GameObject::AddComponentByName(std::string_view typeName) {
+  const ComponentType* type = ComponentRegistry::Find(typeName);
+  if (!type || !type->isComponent) {
+    Debug::LogError("Unknown component type '" + std::string(typeName) + "' on '" + name + "'");
+    return nullptr;
+  }
+  std::unique_ptr<Object> obj = type->create();
+  auto* comp = dynamic_cast<Component*>(obj.get());
+  if (!comp) return nullptr;
+  obj.release();
+  return Attach(std::unique_ptr<Component>(comp), type->typeKey);
+}
+
+size_t GameObject::ChildCount() const { return transformComponent->Children().size(); }
+GameObject* GameObject::ChildAt(size_t index) const { return transformComponent->Children()[index]->gameObject; }
+GameObject* GameObject::ParentObject() const {
+  Transform* p = transformComponent->parent();
+  return p ? p->gameObject : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,648 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Behaviour.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
+#include "engine/TemplateAsset.h"
+
+namespace engine {
+
+namespace {
+
+World* gCurrent = nullptr;
+
+constexpr uint8_t kFixedBit = 1;
+constexpr uint8_t kUpdateBit = 2;
+constexpr uint8_t kLateBit = 4;
+
+bool ListLess(const Component* a, const Component* b) {
+  if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+  return a->GetInstanceID() < b->GetInstanceID();
+}
+
+template <class F>
+void Guarded(Component* c, const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("Exception in ") + what + " of '" + (c->gameObject ? c->gameObject->name : c->name) +
+                    "': " + e.what());
+  } catch (...) {
+    Debug::LogError(std::string("Unknown exception in ") + what + " of '" +
+                    (c->gameObject ? c->gameObject->name : c->name) + "'");
+  }
+}
+
+bool ExecOrderLess(const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); }
+
+}  // namespace
+
+World::World() {
+  fixedList.bit = kFixedBit;
+  updateList.bit = kUpdateBit;
+  lateList.bit = kLateBit;
+  if (!gCurrent) gCurrent = this;
+}
+
+World::~World() {
+  // Tear down without hooks: free every object.
+  objects.clear();
+  systems.clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+World& World::Current() {
+  if (!gCurrent) {
+    static World fallback;
+    gCurrent = &fallback;
+  }
+  return *gCurrent;
+}
+World* World::CurrentOrNull() { return gCurrent; }
+void World::SetCurrent(World* world) { gCurrent = world; }
+
+void World::AddSystemImpl(std::type_index type, std::unique_ptr<WorldSystem> sys) {
+  systemsByType[type] = sys.get();
+  systems.push_back(std::move(sys));
+}
+
+void World::RunSystems(FramePhase phase, float dt) {
+  for (size_t i = 0; i < systems.size(); ++i)
+    if (systems[i]->Phases() & static_cast<uint32_t>(phase)) systems[i]->Run(phase, dt);
+}
+
+// ---------------------------------------------------------------------------------------------- objects
+
+GameObject* World::CreateGameObject(std::string_view name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* go = owned.get();
+  go->name = std::string(name);
+  go->world = this;
+  objects.push_back(std::move(owned));
+  auto t = std::make_unique<Transform>();
+  go->transformComponent = t.get();
+  go->Attach(std::move(t), detail::TypeKey<Transform>());
+  if (parent) go->transformComponent->SetParent(parent, false);
+  return go;
+}
+
+GameObject* World::Instantiate(const TemplateAsset* asset, const Vector3* position, const Quaternion* rotation,
+                               Transform* parent) {
+  if (!asset) {
+    Debug::LogError("Instantiate called with no template");
+    return nullptr;
+  }
+  std::vector<bool> activeFlags;
+  std::vector<GameObject*> roots = asset->BuildInactive(*this, parent, activeFlags);
+  if (roots.empty()) return nullptr;
+  GameObject* root = roots.front();
+  if (position) root->transform()->SetPosition(*position);
+  if (rotation) root->transform()->SetRotation(*rotation);
+  ActivateBatch(roots, activeFlags);
+  return root;
+}
+
+void World::ActivateBatch(const std::vector<GameObject*>& roots, const std::vector<bool>& activeFlags) {
+  std::vector<Component*> batch;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    GameObject* r = roots[i];
+    bool wanted = i < activeFlags.size() ? activeFlags[i] : true;
+    if (!wanted) continue;
+    r->active = true;
+    if (r->activeInHierarchy()) CollectActivation(*r, batch);
+  }
+  RunBatch(batch);
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects)
+    if (!o->destroyed && o->IsAlive() && !o->transform()->parent()) out.push_back(o.get());
+  return out;
+}
+
+// ------------------------------------------------------------------------------------------- activation
+
+void World::OnComponentAttached(Component& c) {
+  c.creationSeq = nextCreationSeq++;
+  if (const ComponentType* type = ComponentRegistry::FindByKey(c.typeKey)) c.executionOrder = type->executionOrder;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    c.isBehaviour = true;
+    c.callbackMask = kFixedBit | kUpdateBit | kLateBit;
+    (void)b;
+  }
+  if (c.gameObject->activeInHierarchy()) {
+    std::vector<Component*> batch{&c};
+    RunBatch(batch);
+  }
+}
+
+void World::CollectActivation(GameObject& object, std::vector<Component*>& out) {
+  if (!object.active || object.destroyed) return;
+  for (const auto& c : object.components) out.push_back(c.get());
+  for (Transform* child : object.transformComponent->Children()) CollectActivation(*child->gameObject, out);
+}
+
+void World::RunBatch(std::vector<Component*>& batch) {
+  std::stable_sort(batch.begin(), batch.end(), ExecOrderLess);
+  for (Component* c : batch) {
+    if (c->destroyed || !c->IsAlive() || !c->gameObject->activeInHierarchy()) continue;
+    if (!c->awoken) {
+      c->awoken = true;
+      Guarded(c, "Awake", [c] { c->Awake(); });
+    }
+    if (c->destroyed || !c->IsAlive() || !c->gameObject->activeInHierarchy()) continue;
+    if ((c->enabled || !c->CanBeDisabled()) && !c->enabledNotified) NotifyEnable(*c);
+  }
+}
+
+void World::NotifyEnable(Component& c) {
+  c.enabledNotified = true;
+  Guarded(&c, "OnEnable", [&c] { c.OnEnable(); });
+  if (!c.enabledNotified || !c.isBehaviour) return;
+  if (c.started)
+    AddToLists(c);
+  else
+    QueueStart(c);
+}
+
+void World::NotifyDisable(Component& c) {
+  if (!c.enabledNotified) return;
+  c.enabledNotified = false;
+  RemoveFromLists(c);
+  Guarded(&c, "OnDisable", [&c] { c.OnDisable(); });
+}
+
+void World::Deactivate(GameObject& object) {
+  if (!object.active) return;  // its subtree was inactive already
+  for (const auto& c : object.components) {
+    ++c->runEpoch;
+    NotifyDisable(*c);
+  }
+  for (Transform* child : object.transformComponent->Children()) Deactivate(*child->gameObject);
+}
+
+void World::OnHierarchyActivityMaybeChanged(GameObject& object, bool wasActive) {
+  bool now = object.activeInHierarchy();
+  if (now == wasActive) return;
+  if (now) {
+    std::vector<Component*> batch;
+    CollectActivation(object, batch);
+    RunBatch(batch);
+  } else {
+    // The object itself is still activeSelf; walk its subtree as if it went inactive.
+    bool self = object.active;
+    object.active = true;
+    Deactivate(object);
+    object.active = self;
+  }
+}
+
+void World::OnEnabledChanged(Component& c) {
+  if (c.destroyed) return;
+  if (c.enabled) {
+    if (c.awoken && c.gameObject->activeInHierarchy() && !c.enabledNotified) NotifyEnable(c);
+  } else {
+    NotifyDisable(c);
+  }
+}
+
+// ---------------------------------------------------------------------------------------- dispatch lists
+
+void World::QueueStart(Component& c) {
+  if (c.startQueued || c.started) return;
+  c.startQueued = true;
+  startQueue.push_back(&c);
+}
+
+void World::RunPendingStarts() {
+  while (!startQueue.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(startQueue);
+    std::stable_sort(batch.begin(), batch.end(), ExecOrderLess);
+    for (Component* c : batch) {
+      c->startQueued = false;
+      if (c->destroyed || !c->IsAlive() || !c->enabledNotified || c->started) continue;
+      c->started = true;
+      auto* b = static_cast<Behaviour*>(c);
+      Guarded(c, "Start", [b] { b->Start(); });
+      if (c->enabledNotified && !c->destroyed) AddToLists(*c);
+    }
+  }
+}
+
+void World::AddToLists(Component& c) {
+  for (DispatchList* list : {&fixedList, &updateList, &lateList}) {
+    uint8_t bit = list->bit;
+    if (!(c.callbackMask & bit)) continue;
+    c.listMask |= bit;
+    if ((c.inItemsMask & bit) || (c.inPendingMask & bit)) continue;
+    if (list->locked) {
+      c.inPendingMask |= bit;
+      list->pending.push_back(&c);
+    } else {
+      auto it = std::upper_bound(list->items.begin(), list->items.end(), &c, ListLess);
+      list->items.insert(it, &c);
+      c.inItemsMask |= bit;
+    }
+  }
+}
+
+void World::RemoveFromLists(Component& c) {
+  for (DispatchList* list : {&fixedList, &updateList, &lateList}) {
+    if (c.listMask & list->bit) {
+      c.listMask &= static_cast<uint8_t>(~list->bit);
+      list->needsCompact = true;
+    }
+  }
+}
+
+void World::DropCallback(Component& c, uint8_t bit) {
+  c.callbackMask &= static_cast<uint8_t>(~bit);
+  for (DispatchList* list : {&fixedList, &updateList, &lateList})
+    if (list->bit == bit && (c.listMask & bit)) {
+      c.listMask &= static_cast<uint8_t>(~bit);
+      list->needsCompact = true;
+    }
+}
+
+void World::Compact(DispatchList& list) {
+  if (!list.needsCompact || list.locked) return;
+  const uint8_t bit = list.bit;
+  auto keep = std::remove_if(list.items.begin(), list.items.end(), [bit](Component* c) {
+    if (c->listMask & bit) return false;
+    c->inItemsMask &= static_cast<uint8_t>(~bit);
+    return true;
+  });
+  list.items.erase(keep, list.items.end());
+  list.needsCompact = false;
+}
+
+void World::MergePending(DispatchList& list) {
+  if (list.pending.empty()) return;
+  const uint8_t bit = list.bit;
+  std::vector<Component*> pending;
+  pending.swap(list.pending);
+  for (Component* c : pending) {
+    c->inPendingMask &= static_cast<uint8_t>(~bit);
+    if (!(c->listMask & bit) || (c->inItemsMask & bit)) continue;
+    auto it = std::upper_bound(list.items.begin(), list.items.end(), c, ListLess);
+    list.items.insert(it, c);
+    c->inItemsMask |= bit;
+  }
+}
+
+template <class F>
+void World::Dispatch(DispatchList& list, const char* what, F&& call) {
+  Compact(list);
+  list.locked = true;
+  const uint8_t bit = list.bit;
+  const size_t n = list.items.size();
+  Component* const* items = list.items.data();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = items[i];
+    if (c->listMask & bit) {
+      try {
+        call(static_cast<Behaviour*>(c));
+      } catch (...) {
+        Guarded(c, what, [] { throw; });
+      }
+    }
+  }
+  list.locked = false;
+  Compact(list);
+  MergePending(list);
+}
+
+// --------------------------------------------------------------------------------------------- the frame
+
+void World::Step(float deltaTime) {
+  if (deltaTime < 0) deltaTime = 0;
+  TimeState& t = time;
+  ++t.frameCount;
+  t.unscaledDeltaTime = deltaTime;
+  t.unscaledTime += deltaTime;
+  t.deltaTime = deltaTime * t.timeScale;
+  t.time += t.deltaTime;
+
+  RunSystems(FramePhase::Input, t.deltaTime);
+
+  fixedAccumulator += std::min(t.deltaTime, t.maximumDeltaTime);
+  const double step = t.fixedDeltaTime;
+  while (step > 0 && fixedAccumulator + 1e-9 >= step) {
+    fixedAccumulator -= step;
+    t.fixedTime += step;
+    t.inFixedStep = true;
+    RunPendingStarts();
+    Dispatch(fixedList, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+    RunSystems(FramePhase::FixedStep, t.fixedDeltaTime);
+    t.inFixedStep = false;
+  }
+
+  RunPendingStarts();
+  Dispatch(updateList, "Update", [](Behaviour* b) { b->Update(); });
+  ServiceScheduler();
+  ServiceRoutines();
+  RunSystems(FramePhase::Tweens, t.deltaTime);
+  RunSystems(FramePhase::Navigation, t.deltaTime);
+  RunSystems(FramePhase::Animation, t.deltaTime);
+  RunPendingStarts();
+  Dispatch(lateList, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+  RunSystems(FramePhase::Camera, t.deltaTime);
+  RunSystems(FramePhase::Render, t.unscaledDeltaTime);
+  FlushDestroyed();
+}
+
+// -------------------------------------------------------------------------------------------- scheduler
+
+namespace {
+template <class S>
+bool HeapLater(const S& a, const S& b) {
+  if (a.due != b.due) return a.due > b.due;
+  return a.seq > b.seq;
+}
+}  // namespace
+
+uint32_t World::EpochOf(Behaviour* b) const { return b->runEpoch; }
+
+RoutineId World::Schedule(Behaviour* owner, float delay, float repeatRate, bool repeating, bool unscaled,
+                          std::function<void()> action) {
+  if (!owner || !owner->IsAlive() || !action) return 0;
+  if (!owner->gameObject->activeInHierarchy()) {
+    Debug::LogWarning("Delayed action on inactive object '" + owner->gameObject->name + "' ignored", owner);
+    return 0;
+  }
+  Scheduled s;
+  s.id = nextRoutineId++;
+  s.owner = owner;
+  s.epoch = owner->runEpoch;
+  s.due = (unscaled ? time.unscaledTime : time.time) + std::max(0.0f, delay);
+  s.repeatRate = std::max(0.0f, repeatRate);
+  s.repeating = repeating;
+  s.unscaled = unscaled;
+  s.seq = nextSeq++;
+  s.action = std::move(action);
+  auto& heap = unscaled ? scheduledUnscaled : scheduled;
+  heap.push_back(std::move(s));
+  std::push_heap(heap.begin(), heap.end(), HeapLater<Scheduled>);
+  return heap.back().id;
+}
+
+RoutineId World::StartRoutine(Behaviour* owner, std::function<bool()> step) {
+  if (!owner || !owner->IsAlive() || !step) return 0;
+  if (!owner->gameObject->activeInHierarchy()) {
+    Debug::LogWarning("Routine on inactive object '" + owner->gameObject->name + "' ignored", owner);
+    return 0;
+  }
+  Routine r;
+  r.id = nextRoutineId++;
+  r.owner = owner;
+  r.epoch = owner->runEpoch;
+  r.seq = nextSeq++;
+  r.step = std::move(step);
+  routines.push_back(std::move(r));
+  return routines.back().id;
+}
+
+void World::StopRoutine(RoutineId id) {
+  if (id == 0) return;
+  for (auto* heap : {&scheduled, &scheduledUnscaled})
+    for (Scheduled& s : *heap)
+      if (s.id == id) s.owner.Reset();
+  for (Routine& r : routines)
+    if (r.id == id) r.owner.Reset();
+}
+
+void World::StopAllRoutines(Behaviour* owner) {
+  for (auto* heap : {&scheduled, &scheduledUnscaled})
+    for (Scheduled& s : *heap)
+      if (s.owner.Get() == owner) s.owner.Reset();
+  for (Routine& r : routines)
+    if (r.owner.Get() == owner) r.owner.Reset();
+}
+
+void World::ServiceScheduler() {
+  const uint64_t limit = nextSeq;  // entries made during this service wait for the next one
+  for (auto* heapPtr : {&scheduled, &scheduledUnscaled}) {
+    auto& heap = *heapPtr;
+    const double now = heapPtr == &scheduled ? time.time : time.unscaledTime;
+    std::vector<Scheduled> deferred;
+    while (!heap.empty() && heap.front().due <= now) {
+      std::pop_heap(heap.begin(), heap.end(), HeapLater<Scheduled>);
+      Scheduled s = std::move(heap.back());
+      heap.pop_back();
+      if (s.seq >= limit) {
+        deferred.push_back(std::move(s));
+        continue;
+      }
+      Behaviour* owner = s.owner.Get();
+      if (!owner || owner->runEpoch != s.epoch || !owner->gameObject->activeInHierarchy()) continue;
+      Guarded(owner, "delayed action", [&s] { s.action(); });
+      owner = s.owner.Get();
+      if (s.repeating && owner && owner->runEpoch == s.epoch) {
+        s.due += s.repeatRate;
+        s.seq = nextSeq++;
+        deferred.push_back(std::move(s));
+      }
+    }
+    for (Scheduled& s : deferred) {
+      heap.push_back(std::move(s));
+      std::push_heap(heap.begin(), heap.end(), HeapLater<Scheduled>);
+    }
+  }
+}
+
+void World::ServiceRoutines() {
+  const uint64_t limit = nextSeq;
+  for (size_t i = 0; i < routines.size(); ++i) {
+    if (routines[i].seq >= limit) continue;
+    Behaviour* owner = routines[i].owner.Get();
+    if (!owner || owner->runEpoch != routines[i].epoch || !owner->gameObject->activeInHierarchy()) {
+      routines[i].owner.Reset();
+      continue;
+    }
+    bool keep = false;
+    std::function<bool()> step = routines[i].step;  // the vector may grow during the call
+    Guarded(owner, "routine", [&] { keep = step(); });
+    if (!keep) routines[i].owner.Reset();
+  }
+  std::erase_if(routines, [](const Routine& r) { return !r.owner; });
+}
+
+// ------------------------------------------------------------------------------------------ destruction
+
+void World::Destroy(Object* object, float delay) {
+  if (!object || !object->IsAlive()) return;
+  if (delay > 0) {
+    delayedDestroys.push_back({time.time + delay, object->HandleSlot(), object->HandleGeneration()});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->destroyQueued) return;
+    go->destroyQueued = true;
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (c->destroyQueued) return;
+    if (dynamic_cast<Transform*>(c)) {
+      Debug::LogError("A Transform cannot be destroyed on its own; destroy its GameObject", c->gameObject);
+      return;
+    }
+    c->destroyQueued = true;
+  } else {
+    Debug::LogWarning("Destroy of an asset '" + object->name + "' ignored");
+    return;
+  }
+  destroyQueue.push_back(object);
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object || !object->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(object))
+    DestroyObjectNow(*go);
+  else if (auto* c = dynamic_cast<Component*>(object); c && !dynamic_cast<Transform*>(c))
+    DestroyComponentNow(*c);
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.destroyed) return;
+  c.destroyed = true;
+  ++c.runEpoch;
+  NotifyDisable(c);
+  if (c.awoken) Guarded(&c, "OnDestroy", [&c] { c.OnDestroy(); });
+  RemoveFromLists(c);
+  for (auto& sys : systems) sys->OnComponentDestroyed(&c);
+  c.MarkDead();
+  hasDeadObjects = true;
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+  if (object.destroyed) return;
+  // Collect the subtree first: hooks may reparent or destroy.
+  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroyed) continue;
+    o->destroyed = true;
+    subtree.push_back(o);
+    for (Transform* child : o->transformComponent->Children()) stack.push_back(child->gameObject);
+  }
+  for (GameObject* o : subtree)
+    for (const auto& c : o->components) {
+      ++c->runEpoch;
+      NotifyDisable(*c);
+    }
+  for (GameObject* o : subtree)
+    for (const auto& c : o->components)
+      if (c->awoken && !c->destroyed) {
+        Component* comp = c.get();
+        comp->destroyed = true;
+        Guarded(comp, "OnDestroy", [comp] { comp->OnDestroy(); });
+      }
+  object.transformComponent->DetachFromParent();
+  for (GameObject* o : subtree) {
+    for (const auto& c : o->components) {
+      c->destroyed = true;
+      RemoveFromLists(*c);
+      for (auto& sys : systems) sys->OnComponentDestroyed(c.get());
+      c->MarkDead();
+    }
+    o->MarkDead();
+  }
+  hasDeadObjects = true;
+}
+
+void World::FlushDestroyed() {
+  if (!delayedDestroys.empty()) {
+    std::vector<DelayedDestroy> due;
+    std::erase_if(delayedDestroys, [&](const DelayedDestroy& d) {
+      if (d.due > time.time) return false;
+      due.push_back(d);
+      return true;
+    });
+    for (const DelayedDestroy& d : due)
+      if (Object* o = Object::Resolve(d.slot, d.generation)) Destroy(o);
+  }
+  while (!destroyQueue.empty()) {
+    std::vector<Object*> queue;
+    queue.swap(destroyQueue);
+    for (Object* o : queue) {
+      if (!o->IsAlive()) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        DestroyObjectNow(*go);
+      else if (auto* c = dynamic_cast<Component*>(o))
+        DestroyComponentNow(*c);
+    }
+  }
+  FreeDead();
+}
+
+void World::FreeDead() {
+  if (!hasDeadObjects) return;
+  hasDeadObjects = false;
+  for (DispatchList* list : {&fixedList, &updateList, &lateList}) {
+    Compact(*list);
+    std::erase_if(list->pending, [](Component* c) { return !c->IsAlive(); });
+  }
+  std::erase_if(startQueue, [](Component* c) { return !c->IsAlive(); });
+  for (auto& o : objects) {
+    if (!o->IsAlive()) continue;
+    std::erase_if(o->components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+  }
+  std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+// ----------------------------------------------------------------------------------- application events
+
+void World::ApplicationPause(bool paused) {
+  std::vector<Ref<Component>> all;
+  for (const auto& o : objects)
+    if (o->IsAlive())
+      for (const auto& c : o->components) all.emplace_back(c.get());
+  for (const Ref<Component>& r : all)
+    if (Component* c = r.Get()) Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
+void World::ApplicationQuit() {
+  if (quitting) return;
+  quitting = true;
+  std::vector<Ref<Component>> all;
+  for (const auto& o : objects)
+    if (o->IsAlive())
+      for (const auto& c : o->components) all.emplace_back(c.get());
+  for (const Ref<Component>& r : all)
+    if (Component* c = r.Get()) Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  for (GameObject* root : RootObjects()) DestroyObjectNow(*root);
+  FreeDead();
+}
+
+bool World::LoadScene(std::string_view resourcePath) {
+  const TemplateAsset* scene = TemplateAsset::Load(resourcePath);
+  if (!scene) {
+    Debug::LogError("Scene '" + std::string(resourcePath) + "' not found; keeping the current scene");
+    return false;
+  }
+  for (GameObject* root : RootObjects())
+    if (!root->persistent) DestroyObjectNow(*root);
+  std::vector<bool> activeFlags;
+  std::vector<GameObject*> roots = scene->BuildInactive(*this, nullptr, activeFlags);
+  ActivateBatch(roots, activeFlags);
+  return true;
+}
+
+// ------------------------------------------------------------------------------------------ free helpers
+
+GameObject* Instantiate(const TemplateAsset* asset, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+  return World::Current().Instantiate(asset, &position, &rotation, parent);
+}
+GameObject* Instantiate(const TemplateAsset* asset, Transform* parent) {
+  return World::Current().Instantiate(asset, nullptr, nullptr, parent);
+}
+void Destroy(Object* object, float delay) { World::Current().Destroy(object, delay); }
+void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
+
+}  // namespace engine

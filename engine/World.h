@@ -1,0 +1,258 @@
+#pragma once
+// The scene world: owns every GameObject, runs the component life cycle and the frame loop.
+//
+// One frame, World::Step(dt):
+//   1. Input phase systems (input events, UI dispatch).
+//   2. Fixed steps while the scaled-time accumulator holds a step: pending Start calls, FixedUpdate,
+//      FixedStep phase systems (physics simulation and trigger events).
+//   3. Pending Start calls; Update.
+//   4. Delayed actions (Behaviour::Invoke), then routines.
+//   5. Tweens, Navigation, Animation phase systems.
+//   6. Pending Start calls; LateUpdate.
+//   7. Camera, Render phase systems.
+//   8. End of frame: delayed destroys that came due, then queued destruction.
+//
+// Creation batches (Instantiate, scene load, activation of a subtree): Awake and OnEnable run inside the
+// call, sorted by execution order (ties keep creation order); every Awake of the batch runs before any Start.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/TemplateAsset.h"
+
+namespace engine {
+
+class Behaviour;
+class TemplateAsset;
+
+enum class FramePhase : uint32_t {
+  Input = 1u << 0,
+  FixedStep = 1u << 1,
+  Tweens = 1u << 2,
+  Navigation = 1u << 3,
+  Animation = 1u << 4,
+  Camera = 1u << 5,
+  Render = 1u << 6,
+};
+
+// A per-world service run at fixed places in the frame (physics, tweens, animation, rendering ...).
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual uint32_t Phases() const = 0;  // mask of FramePhase values
+  virtual void Run(FramePhase phase, float deltaTime) = 0;
+  // Called when a component of this world is destroyed, before its memory is freed.
+  virtual void OnComponentDestroyed(Component* c) {}
+};
+
+struct TimeState {
+  double time = 0;              // scaled seconds since start
+  double unscaledTime = 0;      // real seconds since start (from frame deltas)
+  float deltaTime = 0;          // scaled seconds of this frame
+  float unscaledDeltaTime = 0;  // real seconds of this frame
+  float fixedDeltaTime = 0.02f; // scaled seconds of one fixed step
+  float timeScale = 1;
+  float maximumDeltaTime = 1.0f / 3.0f;  // cap of fixed-step simulation per frame, scaled seconds
+  double fixedTime = 0;         // scaled time of the last fixed step
+  int64_t frameCount = 0;
+  bool inFixedStep = false;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that static helpers (Time, Instantiate, Destroy) use. A new World becomes current when none
+  // is; the destructor clears it.
+  static World& Current();
+  static World* CurrentOrNull();
+  static void SetCurrent(World* world);
+
+  // Creates an empty active object (under parent when given).
+  GameObject* CreateGameObject(std::string_view name = "GameObject", Transform* parent = nullptr);
+  // Builds a template's object tree; creation hooks of its active objects run inside the call.
+  GameObject* Instantiate(const TemplateAsset* asset, const Vector3* position = nullptr,
+                          const Quaternion* rotation = nullptr, Transform* parent = nullptr);
+
+  // Queues destruction at the end of the frame (or after delay seconds of scaled time). Idempotent.
+  void Destroy(Object* object, float delay = 0);
+  // Runs the disable and destroy hooks now; handles read none at once; memory goes at end of frame.
+  void DestroyImmediate(Object* object);
+
+  // Loads a scene file: destroys every non-persistent root object, then builds the scene's roots.
+  bool LoadScene(std::string_view resourcePath);
+
+  void Step(float deltaTime);
+
+  void ApplicationPause(bool paused);
+  // Quit notifications reach every live component before any destroy hook; then the scene is torn down.
+  void ApplicationQuit();
+  bool IsQuitting() const { return quitting; }
+
+  TimeState& Clock() { return time; }
+  const TimeState& Clock() const { return time; }
+
+  // Roots of the scene in creation order.
+  std::vector<GameObject*> RootObjects() const;
+  size_t ObjectCount() const { return objects.size(); }
+
+  // Systems, owned by the world, reached by type.
+  template <class T, class... A>
+  T& AddSystem(A&&... args) {
+    auto sys = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *sys;
+    AddSystemImpl(std::type_index(typeid(T)), std::move(sys));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    auto it = systemsByType.find(std::type_index(typeid(T)));
+    return it == systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Scheduler (used by Behaviour).
+  RoutineId Schedule(Behaviour* owner, float delay, float repeatRate, bool repeating, bool unscaled,
+                     std::function<void()> action);
+  RoutineId StartRoutine(Behaviour* owner, std::function<bool()> step);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines(Behaviour* owner);
+
+  // Engine-internal notifications.
+  void OnHierarchyActivityMaybeChanged(GameObject& object, bool wasActiveInHierarchy);
+  void OnComponentAttached(Component& c);
+  void OnEnabledChanged(Component& c);
+  void DropCallback(Component& c, uint8_t bit);
+  // Activates several built roots as one creation batch (scene loads, instantiation).
+  void ActivateBatch(const std::vector<GameObject*>& roots, const std::vector<bool>& activeFlags);
+
+ private:
+  struct DispatchList {
+    uint8_t bit = 0;
+    std::vector<Component*> items;
+    bool locked = false;
+    bool needsCompact = false;
+    std::vector<Component*> pending;
+  };
+  struct Scheduled {
+    RoutineId id = 0;
+    Ref<Behaviour> owner;
+    uint32_t epoch = 0;
+    double due = 0;
+    float repeatRate = 0;
+    bool repeating = false;
+    bool unscaled = false;
+    uint64_t seq = 0;
+    std::function<void()> action;
+  };
+  struct Routine {
+    RoutineId id = 0;
+    Ref<Behaviour> owner;
+    uint32_t epoch = 0;
+    uint64_t seq = 0;
+    std::function<bool()> step;
+  };
+  struct DelayedDestroy {
+    double due;
+    uint32_t slot, generation;
+  };
+
+  void AddSystemImpl(std::type_index type, std::unique_ptr<WorldSystem> sys);
+  void RunSystems(FramePhase phase, float dt);
+  void RunBatch(std::vector<Component*>& batch);
+  void CollectActivation(GameObject& object, std::vector<Component*>& out);
+  void Deactivate(GameObject& object);
+  void NotifyEnable(Component& c);
+  void NotifyDisable(Component& c);
+  void QueueStart(Component& c);
+  void RunPendingStarts();
+  void AddToLists(Component& c);
+  void RemoveFromLists(Component& c);
+  template <class F>
+  void Dispatch(DispatchList& list, const char* what, F&& call);
+  void MergePending(DispatchList& list);
+  void Compact(DispatchList& list);
+  void ServiceScheduler();
+  void ServiceRoutines();
+  void FlushDestroyed();
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& c);
+  void FreeDead();
+  uint32_t EpochOf(Behaviour* b) const;
+
+  std::vector<std::unique_ptr<GameObject>> objects;
+  TimeState time;
+  DispatchList fixedList, updateList, lateList;
+  std::vector<Component*> startQueue;
+  std::vector<Scheduled> scheduled;  // binary heap on (due, seq), one per clock
+  std::vector<Scheduled> scheduledUnscaled;
+  std::vector<Routine> routines;
+  std::vector<DelayedDestroy> delayedDestroys;
+  std::vector<Object*> destroyQueue;
+  double fixedAccumulator = 0;
+  bool hasDeadObjects = false;
+  uint64_t nextRoutineId = 1;
+  uint64_t nextSeq = 1;
+  uint64_t nextCreationSeq = 1;
+  bool quitting = false;
+  std::vector<std::unique_ptr<WorldSystem>> systems;
+  std::unordered_map<std::type_index, WorldSystem*> systemsByType;
+};
+
+// Static helpers over the current world.
+GameObject* Instantiate(const TemplateAsset* asset, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+GameObject* Instantiate(const TemplateAsset* asset, Transform* parent = nullptr);
+void Destroy(Object* object, float delay = 0);
+void DestroyImmediate(Object* object);
+
+}  // namespace engine
+
+#include "engine/Behaviour.h"
+#include "engine/Debug.h"
+
+namespace engine {
+
+// Instantiates a typed template and returns the T at its root (nullptr, logged, when there is none).
+template <class T>
+T* Instantiate(const Template<T>& t, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+  if (!t.asset) {
+    Debug::LogError("Instantiate: template '" + t.path + "' is not set or was not found");
+    return nullptr;
+  }
+  GameObject* go = World::Current().Instantiate(t.asset, &position, &rotation, parent);
+  if (!go) return nullptr;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return go;
+  } else {
+    T* c = go->GetComponent<T>();
+    if (!c) Debug::LogError("Template '" + t.path + "' has no component of the expected type at its root");
+    return c;
+  }
+}
+
+template <class T>
+T* Instantiate(const Template<T>& t, Transform* parent = nullptr) {
+  if (!t.asset) {
+    Debug::LogError("Instantiate: template '" + t.path + "' is not set or was not found");
+    return nullptr;
+  }
+  GameObject* go = World::Current().Instantiate(t.asset, nullptr, nullptr, parent);
+  if (!go) return nullptr;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return go;
+  } else {
+    return go->GetComponent<T>();
+  }
+}
+
+}  // namespace engine

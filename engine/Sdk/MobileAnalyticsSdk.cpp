@@ -1,0 +1,30 @@
+#include "engine/Sdk/MobileAnalyticsSdk.h"
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace engine::sdk {
+namespace {
+struct State {
+  bool collection = true;
+  std::vector<MobileAnalyticsSdk::LoggedEvent> events;
+};
+State& S() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void MobileAnalyticsSdk::SetCollectionEnabled(bool enabled) { S().collection = enabled; }
+bool MobileAnalyticsSdk::CollectionEnabled() { return S().collection; }
+
+void MobileAnalyticsSdk::LogEvent(const std::string& name, std::map<std::string, std::string> parameters) {
+  if (!S().collection) return;
+  if (Application::isDevelopmentBuild()) Debug::Log("[Analytics SDK] event " + name + " (recorded, not sent)");
+  S().events.push_back({name, std::move(parameters)});
+}
+
+const std::vector<MobileAnalyticsSdk::LoggedEvent>& MobileAnalyticsSdk::Events() { return S().events; }
+void MobileAnalyticsSdk::ClearEvents() { S().events.clear(); }
+
+}  // namespace engine::sdk

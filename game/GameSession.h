@@ -1,0 +1,56 @@
+#pragma once
+// One run of the game: the key-value store in a data directory, the world, the manager root created before
+// the first scene, the main scene, the frame loop and a clean quit. Used by the executable and by tests.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/KeyValueStore.h"
+#include "engine/World.h"
+
+namespace game {
+
+struct SessionOptions {
+  std::filesystem::path dataDir;   // empty: the store lives in memory only
+  std::optional<uint64_t> seed;    // random seed; none: seeded from the clock
+  bool developerBuild = false;     // `--dev`
+  std::string scene = "Scenes/Main";
+  float frameDelta = 1.0f / 60.0f; // seconds per frame in fixed-step runs
+};
+
+class GameSession {
+ public:
+  explicit GameSession(SessionOptions options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Store, world, manager root and scene; false when the scene cannot be loaded (logged).
+  bool Start();
+  void Step();
+  void Step(float deltaTime);
+  void RunFrames(int64_t frames);
+  void Pause(bool paused);
+  // Quit notifications, scene teardown, store closed. Idempotent.
+  void Quit();
+
+  engine::World& World() { return *world; }
+  engine::KeyValueStore& Store() { return store; }
+  const SessionOptions& Options() const { return options; }
+
+  static std::filesystem::path DefaultDataDir();
+
+ private:
+  void LoadDeviceId();
+
+  SessionOptions options;
+  engine::KeyValueStore store;
+  std::unique_ptr<engine::World> world;
+  engine::World* previousWorld = nullptr;
+  bool started = false;
+  bool quit = false;
+};
+
+}  // namespace game

@@ -293,6 +293,12 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
   return static_cast<int>(*v);
 }
 
+std::int64_t KeyValueStore::GetInt64(std::string_view key, std::int64_t defaultValue) const {
+  const Value* value = Find(key);
+  const auto* v = value ? std::get_if<std::int64_t>(value) : nullptr;
+  return v ? *v : defaultValue;
+}
+
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
   const Value* value = Find(key);
   const auto* v = value ? std::get_if<double>(value) : nullptr;
@@ -318,6 +324,7 @@ std::vector<std::string> KeyValueStore::Keys() const {
 // ---------------------------------------------------------------------------------------------------
 
 void KeyValueStore::SetInt(std::string_view key, int value) { Put(key, Value(std::int64_t{value})); }
+void KeyValueStore::SetInt64(std::string_view key, std::int64_t value) { Put(key, Value(value)); }
 void KeyValueStore::SetFloat(std::string_view key, float value) { Put(key, Value(double{value})); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, Value(std::string(value))); }
 

@@ -65,6 +65,9 @@ class KeyValueStore {
   // Typed reads return defaultValue when the key is absent or holds another type. An integer stored
   // outside the int range (by another tool) also reads as defaultValue.
   int GetInt(std::string_view key, int defaultValue = 0) const;
+  // 64-bit integers share the int type of the file (an int written by SetInt reads back here too).
+  std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const;
+  void SetInt64(std::string_view key, std::int64_t value);
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   // Returns a copy of the stored text (the lookup itself never allocates).
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;

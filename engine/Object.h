@@ -47,6 +47,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) {  // NOLINT: implicit by design, like a pointer
     if (object && object->IsAlive()) {
+      ptr = object;
       slot = object->HandleSlot();
       generation = object->HandleGeneration();
     }
@@ -55,17 +56,20 @@ class Ref {
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-  T* Get() const {
-    if (slot == 0) return nullptr;
-    return static_cast<T*>(Object::Resolve(slot, generation));
-  }
+  // Works with an incomplete T: the pointer is kept beside the handle and returned only while the handle
+  // still resolves.
+  T* Get() const { return ptr && Object::Resolve(slot, generation) ? ptr : nullptr; }
   T* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& other) const { return Get() == other.Get(); }
   bool operator==(const T* other) const { return Get() == other; }
-  void Reset() { slot = generation = 0; }
+  void Reset() {
+    ptr = nullptr;
+    slot = generation = 0;
+  }
 
  private:
+  T* ptr = nullptr;
   uint32_t slot = 0;
   uint32_t generation = 0;
 };

@@ -6,7 +6,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/World.h"
+#include "fennick/AdsManager.h"
 #include "fennick/AnalyticsManager.h"
+#include "fennick/PushNotificationManager.h"
 #include "fennick/Mmp/MmpManager.h"
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
@@ -36,17 +38,10 @@ void to_json(nlohmann::json& j, const ScoreRecord& r) { j = nlohmann::json{{"sco
 
 }  // namespace
 
-void QBManager::Register(ABTestingManager* m) { _abTestingManager = m; }
 void QBManager::Register(AdsManager* m) { _adsManager = m; }
 void QBManager::Register(AnalyticsManager* m) { _analyticsManager = m; }
-void QBManager::Register(FBManager* m) { _fbManager = m; }
-void QBManager::Register(I18nManager* m) { _i18nManager = m; }
 void QBManager::Register(MmpManager* m) { _mmpManager = m; }
 void QBManager::Register(PushNotificationManager* m) { _pushNotificationManager = m; }
-void QBManager::Register(RequestManager* m) { _requestManager = m; }
-void QBManager::Register(SettingManager* m) { _settingManager = m; }
-void QBManager::Register(SoundManager* m) { _soundManager = m; }
-void QBManager::Register(VibrationManager* m) { _vibrationManager = m; }
 void QBManager::Register(QBDataManager* m) { _dataManager = m; }
 
 bool QBManager::IsTestBuild() {

@@ -51,17 +51,10 @@ class QBManager : public BaseManager {
   QBDataManager* dataManager() const { return _dataManager.Get(); }
 
   // Written by the managers themselves at creation.
-  void Register(ABTestingManager* m);
   void Register(AdsManager* m);
   void Register(AnalyticsManager* m);
-  void Register(FBManager* m);
-  void Register(I18nManager* m);
   void Register(MmpManager* m);
   void Register(PushNotificationManager* m);
-  void Register(RequestManager* m);
-  void Register(SettingManager* m);
-  void Register(SoundManager* m);
-  void Register(VibrationManager* m);
   void Register(QBDataManager* m);
 
   // Editor, developer build (`--dev`) or debug build.

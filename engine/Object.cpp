@@ -16,9 +16,10 @@ struct HandleTable {
   int nextInstanceId = 1;
 };
 
+// Never destroyed: objects owned by other statics (the resource cache) unregister during exit.
 HandleTable& Table() {
-  static HandleTable table;
-  return table;
+  static HandleTable* table = new HandleTable;
+  return *table;
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ class Component : public Object {
   int ExecutionOrder() const { return executionOrder; }
   // Registered class name, or "" for unregistered types.
   std::string_view TypeName() const;
+  // Identity of the component's concrete class (as used by the registries).
+  const void* TypeKey() const { return typeKey; }
 
   // Reads or lists the serialised fields (templates, tools).
   virtual void VisitFields(FieldVisitor& visitor) {}

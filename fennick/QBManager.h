@@ -53,6 +53,7 @@ class QBManager : public BaseManager {
   // Written by the managers themselves at creation.
   void Register(AdsManager* m);
   void Register(AnalyticsManager* m);
+  void Register(I18nManager* m);
   void Register(MmpManager* m);
   void Register(PushNotificationManager* m);
   void Register(QBDataManager* m);

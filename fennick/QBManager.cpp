@@ -13,6 +13,7 @@
 #include "fennick/Mmp/MmpManager.h"
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
+#include "fennick/VibrationManager.h"
 
 namespace fennick {
 
@@ -45,6 +46,7 @@ void QBManager::Register(I18nManager* m) { _i18nManager = m; }
 void QBManager::Register(MmpManager* m) { _mmpManager = m; }
 void QBManager::Register(PushNotificationManager* m) { _pushNotificationManager = m; }
 void QBManager::Register(QBDataManager* m) { _dataManager = m; }
+void QBManager::Register(VibrationManager* m) { _vibrationManager = m; }
 
 bool QBManager::IsTestBuild() {
   return engine::Application::isEditor() || engine::Application::isDevelopmentBuild() ||

@@ -57,6 +57,7 @@ class QBManager : public BaseManager {
   void Register(MmpManager* m);
   void Register(PushNotificationManager* m);
   void Register(QBDataManager* m);
+  void Register(VibrationManager* m);
 
   // Editor, developer build (`--dev`) or debug build.
   static bool IsTestBuild();

@@ -259,7 +259,7 @@ TEST(I18nResourcesManager, ShippedTablesAreCompleteAndFlagged) {
   engine::World::SetCurrent(nullptr);
 }
 
-TEST(QBManagerTemplate, RootTemplateCarriesLocalisation) {
+TEST(QBManagerTemplate, RootTemplateCarriesLocalisationAndHaptics) {
   engine::LogCapture log;
   ServiceRoot env;  // world and store; its own root stays inactive
   const engine::TemplateAsset* asset = engine::TemplateAsset::Load("QBManager");
@@ -268,6 +268,7 @@ TEST(QBManagerTemplate, RootTemplateCarriesLocalisation) {
   QBManager* root = QBManager::instance.Get();
   ASSERT_NE(root, nullptr);
   ASSERT_NE(root->i18nManager(), nullptr);
+  EXPECT_NE(root->vibrationManager(), nullptr);
   root->i18nManager()->SetLanguage("FR");
   EXPECT_EQ(root->i18nManager()->GetString("PLAY"), "JOUER");
 }

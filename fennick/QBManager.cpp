@@ -8,10 +8,12 @@
 #include "engine/World.h"
 #include "fennick/AdsManager.h"
 #include "fennick/AnalyticsManager.h"
+#include "fennick/I18n/I18nManager.h"
 #include "fennick/PushNotificationManager.h"
 #include "fennick/Mmp/MmpManager.h"
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
+#include "fennick/VibrationManager.h"
 
 namespace fennick {
 
@@ -40,9 +42,11 @@ void to_json(nlohmann::json& j, const ScoreRecord& r) { j = nlohmann::json{{"sco
 
 void QBManager::Register(AdsManager* m) { _adsManager = m; }
 void QBManager::Register(AnalyticsManager* m) { _analyticsManager = m; }
+void QBManager::Register(I18nManager* m) { _i18nManager = m; }
 void QBManager::Register(MmpManager* m) { _mmpManager = m; }
 void QBManager::Register(PushNotificationManager* m) { _pushNotificationManager = m; }
 void QBManager::Register(QBDataManager* m) { _dataManager = m; }
+void QBManager::Register(VibrationManager* m) { _vibrationManager = m; }
 
 bool QBManager::IsTestBuild() {
   return engine::Application::isEditor() || engine::Application::isDevelopmentBuild() ||

@@ -53,9 +53,11 @@ class QBManager : public BaseManager {
   // Written by the managers themselves at creation.
   void Register(AdsManager* m);
   void Register(AnalyticsManager* m);
+  void Register(I18nManager* m);
   void Register(MmpManager* m);
   void Register(PushNotificationManager* m);
   void Register(QBDataManager* m);
+  void Register(VibrationManager* m);
 
   // Editor, developer build (`--dev`) or debug build.
   static bool IsTestBuild();

@@ -1,0 +1,33 @@
+#include "fennick/I18n/I18nElement.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
+#include "engine/UI/Text.h"
+#include "fennick/I18n/I18nManager.h"
+#include "fennick/QBManager.h"
+
+namespace fennick {
+
+static const bool registered = engine::RegisterComponent<I18nElement>("I18nElement");
+
+void I18nElement::Awake() {
+  _text = GetComponent<engine::ui::Text>();
+  if (engine::ui::Text* label = _text.Get())
+    _key = label->text;
+  else
+    engine::Debug::LogError("Text component not found for translation", gameObject);
+  UpdateText();
+  if (I18nManager* i18n = I18nManager::OfRoot()) i18n->AddElement(this);
+}
+
+void I18nElement::UpdateText() {
+  engine::ui::Text* label = _text.Get();
+  I18nManager* i18n = I18nManager::OfRoot();
+  if (label && i18n) label->text = i18n->GetString(_key, gameObject);
+}
+
+void I18nElement::OnDestroyNotQuitting() {
+  if (I18nManager* i18n = I18nManager::OfRoot()) i18n->DelElement(this);
+}
+
+}  // namespace fennick

@@ -1,7 +1,5 @@
 #include "fennick/QBManager.h"
 
-#include <set>
-
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
@@ -23,10 +21,9 @@ engine::Ref<QBManager> QBManager::instance;
 
 namespace {
 
-// A slot that other code needs may be empty in a reduced root template: say so once, then go on.
+// A slot that other code needs may be empty in a reduced root template: say so once per root, then go on.
 template <class M>
-M* Needed(M* manager, const char* slot) {
-  static std::set<std::string> reported;
+M* Needed(std::set<std::string>& reported, M* manager, const char* slot) {
   if (!manager && reported.insert(slot).second)
     engine::Debug::LogError(std::string("[Fennick] QBManager : no ") + slot +
                             " in the root template; its part of the report is skipped");
@@ -76,12 +73,12 @@ void QBManager::OnDestroyNotQuitting() {
 }
 
 void QBManager::Start() {
-  QBDataManager* data = Needed(dataManager(), "dataManager");
+  QBDataManager* data = Needed(reportedSlots, dataManager(), "dataManager");
   if (!data) return;
   int launches = data->GetPlayerLaunchCount() + 1;
   data->SetPlayerLaunchCount(launches);
   if (launches == 20) {
-    if (MmpManager* mmp = Needed(mmpManager(), "mmpManager"))
+    if (MmpManager* mmp = Needed(reportedSlots, mmpManager(), "mmpManager"))
       launch20Link = mmp->OnMmpsInit.Connect([this] { On20thLaunchMmpsInit(); });
   }
 }
@@ -91,7 +88,7 @@ void QBManager::On20thLaunchMmpsInit() {
 }
 
 int QBManager::GetPlayerLaunchCount() const {
-  QBDataManager* data = Needed(dataManager(), "dataManager");
+  QBDataManager* data = Needed(reportedSlots, dataManager(), "dataManager");
   return data ? data->GetPlayerLaunchCount() : 0;
 }
 
@@ -100,8 +97,8 @@ bool QBManager::IsFirstTimeAppLaunched() const { return GetPlayerLaunchCount() =
 void QBManager::OnGameStarted(int level) {
   if (hasGameStarted) return;
   hasGameStarted = true;
-  if (AnalyticsManager* analytics = Needed(analyticsManager(), "analyticsManager")) analytics->OnGameStarted(level);
-  if (QBDataManager* data = Needed(dataManager(), "dataManager"))
+  if (AnalyticsManager* analytics = Needed(reportedSlots, analyticsManager(), "analyticsManager")) analytics->OnGameStarted(level);
+  if (QBDataManager* data = Needed(reportedSlots, dataManager(), "dataManager"))
     data->SetPlayerGameCount(data->GetPlayerGameCount() + 1);
   _currentLevel = level;
 }
@@ -121,9 +118,9 @@ void QBManager::Finish(bool levelComplete, const std::function<std::optional<std
                               std::to_string(_currentLevel));
   }
   hasGameStarted = false;
-  if (AnalyticsManager* analytics = Needed(analyticsManager(), "analyticsManager"))
+  if (AnalyticsManager* analytics = Needed(reportedSlots, analyticsManager(), "analyticsManager"))
     analytics->OnGameFinished(levelComplete, json);
-  if (QBDataManager* data = Needed(dataManager(), "dataManager")) data->IncrementLevelPlayed(_currentLevel, levelComplete);
+  if (QBDataManager* data = Needed(reportedSlots, dataManager(), "dataManager")) data->IncrementLevelPlayed(_currentLevel, levelComplete);
 }
 
 }  // namespace fennick

@@ -4,6 +4,7 @@
 // writes its own slot at creation); reports level starts and ends; counts launches.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -109,6 +110,7 @@ class QBManager : public BaseManager {
   engine::Ref<VibrationManager> _vibrationManager;
   engine::Ref<QBDataManager> _dataManager;
   engine::ScopedConnection launch20Link;
+  mutable std::set<std::string> reportedSlots;  // empty slots already logged by this root
 };
 
 }  // namespace fennick

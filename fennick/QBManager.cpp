@@ -12,6 +12,7 @@
 #include "fennick/Mmp/MmpManager.h"
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
+#include "fennick/Sound/SoundManager.h"
 
 namespace fennick {
 
@@ -43,6 +44,7 @@ void QBManager::Register(AnalyticsManager* m) { _analyticsManager = m; }
 void QBManager::Register(MmpManager* m) { _mmpManager = m; }
 void QBManager::Register(PushNotificationManager* m) { _pushNotificationManager = m; }
 void QBManager::Register(QBDataManager* m) { _dataManager = m; }
+void QBManager::Register(SoundManager* m) { _soundManager = m; }
 
 bool QBManager::IsTestBuild() {
   return engine::Application::isEditor() || engine::Application::isDevelopmentBuild() ||

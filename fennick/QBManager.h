@@ -56,6 +56,7 @@ class QBManager : public BaseManager {
   void Register(MmpManager* m);
   void Register(PushNotificationManager* m);
   void Register(QBDataManager* m);
+  void Register(SoundManager* m);
 
   // Editor, developer build (`--dev`) or debug build.
   static bool IsTestBuild();

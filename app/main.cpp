@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/Application.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Debug.h"
 #include "game/GameSession.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   options.seed = cli.seed;
   options.developerBuild = cli.dev;
 
+  engine::AudioSystem::SetDeviceAllowed(!cli.headless);  // CI runs stay silent whatever the flag
   if (!cli.headless) engine::Debug::Log("No window support in this build yet; running headless");
   if (!cli.screenshot.empty()) engine::Debug::LogWarning("--screenshot needs the window renderer; no file written");
 

@@ -22,6 +22,6 @@ cmake --preset asan > /dev/null
 cmake --build --preset asan -j "$jobs"
 # Mesa's llvmpipe allocates from JIT code that leak reports cannot name: the offscreen GL tests (and the
 # runs of the executable they start) run with leak detection off, everything else with it on.
-ctest --preset asan -j "$jobs" -E '^RenderOffscreen'
-ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" ctest --preset asan -j "$jobs" -R '^RenderOffscreen'
+ctest --preset asan -j "$jobs" -E '^(RenderOffscreen|UIOffscreen)'
+ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" ctest --preset asan -j "$jobs" -R '^(RenderOffscreen|UIOffscreen)'
 

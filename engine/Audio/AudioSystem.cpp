@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include "engine/Audio/AudioSystem.h"
 
 #include <algorithm>
@@ -34,14 +36,32 @@ AudioSystem& AudioSystem::Of(World& world) {
 void AudioSystem::SetDeviceAllowed(bool allowed) { gDeviceAllowed = allowed; }
 bool AudioSystem::DeviceAllowed() { return gDeviceAllowed; }
 
+namespace {
+// Whether any sound server or card is there for OpenAL to open; without one, its back-ends (and ALSA)
+// would print several lines of their own before failing.
+bool AudioOutputLikely() {
+  std::error_code ec;
+  if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
+  if (std::filesystem::exists("/dev/snd", ec)) return true;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+      if (std::filesystem::exists(std::filesystem::path(run) / socket, ec)) return true;
+  return false;
+}
+}  // namespace
+
 std::unique_ptr<AudioBackend> AudioSystem::CreateBackend() {
+  if (gDeviceAllowed && !UnderCi() && !AudioOutputLikely()) {
+    Debug::LogWarning("Audio: no audio device; running without sound");
+    return AudioBackend::CreateDefault(true);
+  }
   const bool silent = !gDeviceAllowed || UnderCi();
   std::unique_ptr<AudioBackend> b = AudioBackend::CreateDefault(silent);
   if (auto* device = dynamic_cast<OpenALBackend*>(b.get()))
     Debug::Log("Audio: OpenAL on '" + device->DeviceName() + "'");
-  else
-    Debug::Log(silent ? "Audio: recording back-end, nothing is played (headless, test or CI run)"
-                      : "Audio: recording back-end, nothing is played (no audio device)");
+  else if (silent)
+    Debug::Log("Audio: recording back-end, nothing is played (headless, test or CI run)");
+  // Without a device, OpenALBackend::Open has said so in its one line.
   return b;
 }
 

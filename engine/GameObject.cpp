@@ -26,6 +26,10 @@ void GameObject::SetActive(bool value) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, const void* typeKey) {
+  if (destroyed) {
+    Debug::LogError("A component cannot be added to '" + name + "': the object is destroyed");
+    return nullptr;
+  }
   Component* raw = c.get();
   raw->gameObject = this;
   raw->transform = transformComponent;

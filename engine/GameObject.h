@@ -31,7 +31,8 @@ class GameObject final : public Object {
   // Kept when the world loads another scene.
   bool persistent = false;
 
-  // Adds a component; when the object is active, its Awake and OnEnable run inside this call.
+  // Adds a component; when the object is active, its Awake and OnEnable run inside this call. A destroyed
+  // object (its destroy hooks running or done) takes none: logged, nullptr.
   template <class T>
   T* AddComponent();
   Component* AddComponentByName(std::string_view typeName);
@@ -54,6 +55,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Transform;
   GameObject() = default;
   Component* Attach(std::unique_ptr<Component> c, const void* typeKey);
 

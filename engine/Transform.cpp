@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -174,6 +175,11 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parentTransform) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+  if (newParent && newParent->gameObject->destroyed) {
+    Debug::LogError("'" + gameObject->name + "' cannot be moved under '" + newParent->gameObject->name +
+                    "': that object is destroyed");
+    return;
+  }
   Vector3 wp = position();
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();

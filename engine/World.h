@@ -169,8 +169,8 @@ class World {
   void AddSystemImpl(std::type_index type, std::unique_ptr<WorldSystem> sys);
   void RunSystems(FramePhase phase, float dt);
   void RunBatch(std::vector<Component*>& batch);
-  void CollectActivation(GameObject& object, std::vector<Component*>& out);
-  void Deactivate(GameObject& object);
+  // Components of object and of its active, undestroyed descendants, whatever object's own flag says.
+  void CollectSubtree(GameObject& object, std::vector<Component*>& out);
   void NotifyEnable(Component& c);
   void NotifyDisable(Component& c);
   void QueueStart(Component& c);
@@ -200,6 +200,7 @@ class World {
   std::vector<Object*> destroyQueue;
   double fixedAccumulator = 0;
   bool hasDeadObjects = false;
+  bool inStep = false;  // inside Step: dead objects are freed only after it
   uint64_t nextRoutineId = 1;
   uint64_t nextSeq = 1;
   uint64_t nextCreationSeq = 1;

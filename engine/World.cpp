@@ -399,6 +399,7 @@ RoutineId World::StartRoutine(Behaviour* owner, std::function<bool()> step) {
 
 void World::StopRoutine(RoutineId id) {
   if (id == 0) return;
+  if (running && running->id == id) running->owner.Reset();
   for (auto* heap : {&scheduled, &scheduledUnscaled})
     for (Scheduled& s : *heap)
       if (s.id == id) s.owner.Reset();
@@ -407,6 +408,7 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopAllRoutines(Behaviour* owner) {
+  if (running && running->owner.Get() == owner) running->owner.Reset();
   for (auto* heap : {&scheduled, &scheduledUnscaled})
     for (Scheduled& s : *heap)
       if (s.owner.Get() == owner) s.owner.Reset();
@@ -430,7 +432,9 @@ void World::ServiceScheduler() {
       }
       Behaviour* owner = s.owner.Get();
       if (!owner || owner->runEpoch != s.epoch || !owner->gameObject->activeInHierarchy()) continue;
+      running = &s;  // out of the heap while it runs: StopRoutine finds it here
       Guarded(owner, "delayed action", [&s] { s.action(); });
+      running = nullptr;
       owner = s.owner.Get();
       if (s.repeating && owner && owner->runEpoch == s.epoch) {
         s.due += s.repeatRate;

@@ -195,6 +195,7 @@ class World {
   std::vector<Component*> startQueue;
   std::vector<Scheduled> scheduled;  // binary heap on (due, seq), one per clock
   std::vector<Scheduled> scheduledUnscaled;
+  Scheduled* running = nullptr;  // the delayed action being run
   std::vector<Routine> routines;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<Object*> destroyQueue;

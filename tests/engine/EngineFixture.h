@@ -29,8 +29,8 @@ inline void Record(const std::string& entry) {
 enum class Hook { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy, Pause, Quit };
 
 inline const char* HookName(Hook h) {
-  static const char* names[] = {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate",
-                                "OnDisable", "OnDestroy", "Pause", "Quit"};
+  static const char* names[] = {"Awake",      "OnEnable",  "Start",     "FixedUpdate", "Update",
+                                "LateUpdate", "OnDisable", "OnDestroy", "Pause",       "Quit"};
   return names[static_cast<int>(h)];
 }
 
@@ -65,7 +65,8 @@ class EngineTest : public ::testing::Test {
     engine::World::SetCurrent(&world);
     gCalls = &calls;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = std::filesystem::path(OVITRON_TEST_TMP) / "engine" / (std::string(info->test_suite_name()) + "." + info->name());
+    root = std::filesystem::path(OVITRON_TEST_TMP) / "engine" /
+           (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Resources");
     engine::Resources::SetRoot(root / "Resources");

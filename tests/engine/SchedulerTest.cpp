@@ -55,7 +55,8 @@ TEST_F(Scheduler, ScaledDelaysStopWithTheTimeScaleAndUnscaledOnesGoOn) {
     Time::SetTimeScale(c.timeScale);
     Owner* owner = w.CreateGameObject("a")->AddComponent<Owner>();
     std::vector<int64_t> ran;
-    owner->Invoke(0.05f, [&] { ran.push_back(Time::frameCount()); }, c.unscaled);
+    owner->Invoke(
+        0.05f, [&] { ran.push_back(Time::frameCount()); }, c.unscaled);
     for (int i = 0; i < 20; ++i) w.Step(kDt);
     EXPECT_EQ(ran, c.frame ? std::vector<int64_t>{c.frame} : std::vector<int64_t>{});
   }
@@ -73,8 +74,8 @@ TEST_F(Scheduler, ActionsAndRoutinesDropWhenTheOwnersObjectGoesAway) {
       {"nothing happens", [](GameObject*, GameObject*) {}, true, 10},
       {"the behaviour is disabled", [](GameObject*, GameObject* c) { c->GetComponent<Owner>()->SetEnabled(false); },
        true, 10},
-      {"deactivated and reactivated at once", [](GameObject*, GameObject* c) { c->SetActive(false), c->SetActive(true); },
-       false, 0},
+      {"deactivated and reactivated at once",
+       [](GameObject*, GameObject* c) { c->SetActive(false), c->SetActive(true); }, false, 0},
       {"the parent deactivated and reactivated",
        [](GameObject* p, GameObject*) { p->SetActive(false), p->SetActive(true); }, false, 0},
       {"moved under an inactive object and back",
@@ -87,8 +88,8 @@ TEST_F(Scheduler, ActionsAndRoutinesDropWhenTheOwnersObjectGoesAway) {
        false, 0},
       {"the object destroyed", [](GameObject*, GameObject* c) { engine::Destroy(c); }, false, 1},
       {"the parent destroyed", [](GameObject* p, GameObject*) { engine::Destroy(p); }, false, 1},
-      {"the behaviour destroyed", [](GameObject*, GameObject* c) { engine::Destroy(c->GetComponent<Owner>()); },
-       false, 1},
+      {"the behaviour destroyed", [](GameObject*, GameObject* c) { engine::Destroy(c->GetComponent<Owner>()); }, false,
+       1},
       {"the object destroyed at once", [](GameObject*, GameObject* c) { engine::DestroyImmediate(c); }, false, 0},
   };
   for (const Case& c : cases) {
@@ -190,11 +191,12 @@ TEST_F(Scheduler, FixedStepsCountWithTheTimeScaleAndTheFixedStep) {
     float dt, timeScale, fixedStep;
     int frames, steps;
   };
-  const Case cases[] = {
-      {0.02f, 1, 0.02f, 50, 50},   {1 / 60.0f, 1, 0.02f, 60, 50}, {0.02f, 0, 0.02f, 10, 0},
-      {0.02f, 2, 0.02f, 10, 20},   {0.02f, 0.5f, 0.02f, 10, 5},   {0.02f, 1, 0.01f, 10, 20},
-      {1.0f, 1, 0.02f, 1, 16},  // a long frame simulates at most a third of a second
-  };
+  const Case cases[] =
+      {
+          {0.02f, 1, 0.02f, 50, 50}, {1 / 60.0f, 1, 0.02f, 60, 50}, {0.02f, 0, 0.02f, 10, 0},
+          {0.02f, 2, 0.02f, 10, 20}, {0.02f, 0.5f, 0.02f, 10, 5},   {0.02f, 1, 0.01f, 10, 20},
+          {1.0f, 1, 0.02f, 1, 16},  // a long frame simulates at most a third of a second
+      };
   for (const Case& c : cases) {
     SCOPED_TRACE("dt " + std::to_string(c.dt) + ", scale " + std::to_string(c.timeScale) + ", step " +
                  std::to_string(c.fixedStep));

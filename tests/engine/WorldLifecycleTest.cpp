@@ -70,8 +70,8 @@ TEST_F(WorldLifecycle, BehaviourLivesFromFirstActivationToEndOfFrameDestroy) {
   go->SetActive(true);
   EXPECT_EQ(TakeCalls(), (V{"a.Awake", "a.OnEnable"})) << "creation hooks run inside SetActive";
   Frames(2);
-  EXPECT_EQ(TakeCalls(), (V{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update",
-                            "a.LateUpdate"}));
+  EXPECT_EQ(TakeCalls(),
+            (V{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 
   world.Destroy(go);
   EXPECT_EQ(TakeCalls(), V{}) << "Destroy waits for the end of the frame";
@@ -266,19 +266,24 @@ TEST_F(WorldLifecycle, ChangesDuringUpdateTakeEffectSafely) {
     V frame2, frame3;
   };
   const Case cases[] = {
-      {"Destroy a later one: it still updates this frame", [](GameObject*, GameObject* b) { engine::Destroy(b); },
+      {"Destroy a later one: it still updates this frame",
+       [](GameObject*, GameObject* b) { engine::Destroy(b); },
        {"a.Update", "b.Update", "c.Update", "b.OnDisable", "b.OnDestroy"},
        {"a.Update", "c.Update"}},
-      {"Destroy a later component", [](GameObject*, GameObject* b) { engine::Destroy(b->GetComponent<Probe>()); },
+      {"Destroy a later component",
+       [](GameObject*, GameObject* b) { engine::Destroy(b->GetComponent<Probe>()); },
        {"a.Update", "b.Update", "c.Update", "b.OnDisable", "b.OnDestroy"},
        {"a.Update", "c.Update"}},
-      {"DestroyImmediate a later one", [](GameObject*, GameObject* b) { engine::DestroyImmediate(b); },
+      {"DestroyImmediate a later one",
+       [](GameObject*, GameObject* b) { engine::DestroyImmediate(b); },
        {"a.Update", "b.OnDisable", "b.OnDestroy", "c.Update"},
        {"a.Update", "c.Update"}},
-      {"DestroyImmediate itself", [](GameObject* a, GameObject*) { engine::DestroyImmediate(a); },
+      {"DestroyImmediate itself",
+       [](GameObject* a, GameObject*) { engine::DestroyImmediate(a); },
        {"a.Update", "a.OnDisable", "a.OnDestroy", "b.Update", "c.Update"},
        {"b.Update", "c.Update"}},
-      {"disable a later one", [](GameObject*, GameObject* b) { b->GetComponent<Probe>()->SetEnabled(false); },
+      {"disable a later one",
+       [](GameObject*, GameObject* b) { b->GetComponent<Probe>()->SetEnabled(false); },
        {"a.Update", "b.OnDisable", "c.Update"},
        {"a.Update", "c.Update"}},
       {"deactivate and reactivate a later one",

@@ -20,10 +20,17 @@ const nlohmann::json* JsonFieldReader::Get(std::string_view name) const {
   return it == top->end() ? nullptr : &*it;
 }
 
+// "waves[0].hp": list elements and records read as list elements carry no name of their own.
 std::string JsonFieldReader::Place(std::string_view name) const {
   std::string p;
-  for (const std::string& n : names) p += n + ".";
-  return p + std::string(name);
+  auto add = [&p](std::string_view part) {
+    if (part.empty()) return;
+    if (!p.empty() && part.front() != '[') p += '.';
+    p += part;
+  };
+  for (const std::string& n : names) add(n);
+  add(name);
+  return p;
 }
 
 void JsonFieldReader::Bad(std::string_view name, const char* expected) const {

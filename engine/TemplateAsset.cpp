@@ -1,5 +1,6 @@
 #include "engine/TemplateAsset.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -50,29 +51,63 @@ struct PendingFields {
 struct Builder {
   World& world;
   std::vector<PendingFields> pending;
-  int depth = 0;
+  std::vector<std::string> chain;  // paths of the templates being built, outermost first
 
-  Vector3 ReadVec3(const json& o, const char* key, Vector3 def) {
+  static std::string Where(const std::string& path, const GameObject* go) {
+    return "Template '" + path + "', object '" + go->name + "'";
+  }
+
+  // Runs read on o[key] when the key is there; logs when read refuses the value.
+  template <class F>
+  static void Read(const json& o, const char* key, const char* expected, const std::string& path,
+                   const GameObject* go, F&& read) {
     auto it = o.find(key);
-    if (it == o.end() || !it->is_array() || it->size() != 3) return def;
-    for (const auto& e : *it)
-      if (!e.is_number()) return def;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    if (it != o.end() && !read(*it))
+      Debug::LogError(Where(path, go) + ": \"" + key + "\" should be " + expected + "; ignored");
   }
 
-  void ApplyTransform(GameObject* go, const json& o) {
-    Transform* t = go->transform();
-    if (o.contains("position")) t->SetLocalPosition(ReadVec3(o, "position", t->localPosition()));
-    if (o.contains("rotation")) t->SetLocalRotation(math::Euler(ReadVec3(o, "rotation", Vector3(0))));
-    if (o.contains("scale")) t->SetLocalScale(ReadVec3(o, "scale", t->localScale()));
-    if (auto it = o.find("name"); it != o.end() && it->is_string()) go->name = it->get<std::string>();
-    if (auto it = o.find("tag"); it != o.end() && it->is_string()) go->tag = it->get<std::string>();
-    if (auto it = o.find("layer"); it != o.end() && it->is_number_integer()) go->layer = it->get<int>();
+  static bool ToVec3(const json& j, Vector3& v) {
+    if (!j.is_array() || j.size() != 3) return false;
+    for (const auto& e : j)
+      if (!e.is_number()) return false;
+    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    return true;
   }
 
-  static bool ActiveFlag(const json& o) {
-    auto it = o.find("active");
-    return it == o.end() || !it->is_boolean() || it->get<bool>();
+  static void ApplyTransform(GameObject* go, const json& o, const std::string& path) {
+    for (auto [key, text] : {std::pair{"name", &go->name}, std::pair{"tag", &go->tag}})
+      Read(o, key, "a string", path, go, [&](const json& j) {
+        if (j.is_string()) *text = j.get<std::string>();
+        return j.is_string();
+      });
+    Read(o, "layer", "a layer number 0..31", path, go, [&](const json& j) {
+      bool ok = j.is_number_integer() && j.get<int64_t>() >= 0 && j.get<int64_t>() <= 31;
+      if (ok) go->layer = j.get<int>();
+      return ok;
+    });
+    struct VectorKey {
+      const char* key;
+      const char* expected;
+      void (Transform::*set)(const Vector3&);
+    };
+    for (const VectorKey& k : {VectorKey{"position", "[x, y, z]", &Transform::SetLocalPosition},
+                               VectorKey{"rotation", "Euler degrees [x, y, z]", &Transform::SetLocalEulerAngles},
+                               VectorKey{"scale", "[x, y, z]", &Transform::SetLocalScale}})
+      Read(o, k.key, k.expected, path, go, [&](const json& j) {
+        Vector3 v;
+        if (!ToVec3(j, v)) return false;
+        (go->transform()->*k.set)(v);
+        return true;
+      });
+  }
+
+  static bool ActiveFlag(const json& o, const std::string& path, const GameObject* go) {
+    bool active = true;
+    Read(o, "active", "true or false", path, go, [&](const json& j) {
+      if (j.is_boolean()) active = j.get<bool>();
+      return j.is_boolean();
+    });
+    return active;
   }
 
   // Builds OBJECT or INSTANCE under parent; returns the new object (its own active flag applied unless
@@ -86,11 +121,13 @@ struct Builder {
     }
     if (auto it = o.find("template"); it != o.end()) return BuildInstance(o, parent, path, scope, isRoot, rootActive);
 
-    std::string name = o.value("name", std::string("GameObject"));
-    GameObject* go = world.CreateGameObject(name, nullptr);
+    auto nameIt = o.find("name");
+    GameObject* go = world.CreateGameObject(
+        nameIt != o.end() && nameIt->is_string() ? nameIt->get<std::string>() : std::string("GameObject"), nullptr);
     go->SetActive(false);
     if (parent) go->transform()->SetParent(parent, false);
-    ApplyTransform(go, o);
+    ApplyTransform(go, o, path);
+    const std::string& name = go->name;
     if (auto it = o.find("id"); it != o.end() && it->is_string()) (*scope)[it->get<std::string>()] = go;
 
     if (auto comps = o.find("components"); comps != o.end()) {
@@ -104,10 +141,13 @@ struct Builder {
           }
           std::string type = c["type"].get<std::string>();
           Component* comp = nullptr;
-          if (type == "Transform")
+          if (type == "Transform") {
             comp = go->transform();
-          else
+          } else if (const ComponentType* known = ComponentRegistry::Find(type); !known || !known->isComponent) {
+            Debug::LogError(Where(path, go) + ": unknown component type '" + type + "'; skipped");
+          } else {
             comp = go->AddComponentByName(type);
+          }
           if (!comp) continue;
           if (auto it = c.find("enabled"); it != c.end() && it->is_boolean()) comp->SetEnabled(it->get<bool>());
           if (auto it = c.find("id"); it != c.end() && it->is_string()) (*scope)[it->get<std::string>()] = comp;
@@ -119,7 +159,7 @@ struct Builder {
     if (auto children = o.find("children"); children != o.end() && children->is_array())
       for (const json& child : *children) Build(child, go->transform(), path, scope, false, nullptr);
 
-    bool active = ActiveFlag(o);
+    bool active = ActiveFlag(o, path, go);
     if (isRoot) {
       if (rootActive) *rootActive = active;
     } else if (active) {
@@ -137,8 +177,8 @@ struct Builder {
       return nullptr;
     }
     std::string innerPath = o["template"].get<std::string>();
-    if (depth > 32) {
-      Debug::LogError("Template '" + path + "' nests '" + innerPath + "' too deeply (a template that includes itself?)");
+    if (std::find(chain.begin(), chain.end(), innerPath) != chain.end()) {
+      Debug::LogError("Template '" + innerPath + "' includes itself (nested in '" + path + "'); skipped");
       return nullptr;
     }
     const TemplateAsset* inner = TemplateAsset::Load(innerPath);
@@ -153,12 +193,12 @@ struct Builder {
       return nullptr;
     }
     auto innerScope = std::make_shared<std::unordered_map<std::string, Object*>>();
-    ++depth;
+    chain.push_back(innerPath);
     bool innerActive = true;
     GameObject* go = Build(*it, parent, innerPath, innerScope, true, &innerActive);
-    --depth;
+    chain.pop_back();
     if (!go) return nullptr;
-    ApplyTransform(go, o);
+    ApplyTransform(go, o, path);
     if (auto idIt = o.find("id"); idIt != o.end() && idIt->is_string()) {
       std::string id = idIt->get<std::string>();
       (*outerScope)[id] = go;
@@ -166,26 +206,29 @@ struct Builder {
     }
     if (auto set = o.find("set"); set != o.end() && set->is_array()) {
       for (const json& s : *set) {
-        Object* target = nullptr;
+        Component* target = nullptr;
+        std::string named;
         if (s.contains("target") && s["target"].is_string()) {
-          auto f = innerScope->find(s["target"].get<std::string>());
-          if (f != innerScope->end()) target = f->second;
+          named = s["target"].get<std::string>();
+          auto f = innerScope->find(named);
+          if (f != innerScope->end()) target = dynamic_cast<Component*>(f->second);
         } else if (s.contains("type") && s["type"].is_string()) {
-          std::string type = s["type"].get<std::string>();
+          named = s["type"].get<std::string>();
           for (const auto& c : go->Components())
-            if (c->TypeName() == type) {
+            if (c->TypeName() == named) {
               target = c.get();
               break;
             }
         }
         if (!target || !s.contains("fields")) {
-          Debug::LogError("Template '" + path + "': an override of '" + innerPath + "' names no component; skipped");
+          Debug::LogError("Template '" + path + "': an override of '" + innerPath + "' names no component ('" + named +
+                          "'); skipped");
           continue;
         }
         pending.push_back({target, &s["fields"], outerScope, "Template '" + path + "', override of '" + innerPath + "'"});
       }
     }
-    bool active = ActiveFlag(o) && innerActive;
+    bool active = ActiveFlag(o, path, go) && innerActive;
     if (isRoot) {
       if (rootActive) *rootActive = active;
     } else if (active) {
@@ -212,7 +255,7 @@ struct Builder {
 std::vector<GameObject*> TemplateAsset::BuildInactive(World& world, Transform* parent, std::vector<bool>& activeFlags) const {
   std::vector<GameObject*> roots;
   activeFlags.clear();
-  Builder b{world};
+  Builder b{world, {}, {path}};
   auto scope = std::make_shared<std::unordered_map<std::string, Object*>>();
   const json& j = doc->root;
   std::vector<const json*> entries;

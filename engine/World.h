@@ -224,14 +224,14 @@ void DestroyImmediate(Object* object);
 
 namespace engine {
 
-// Instantiates a typed template and returns the T at its root (nullptr, logged, when there is none).
+namespace detail {
 template <class T>
-T* Instantiate(const Template<T>& t, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+T* InstantiateTyped(const Template<T>& t, const Vector3* position, const Quaternion* rotation, Transform* parent) {
   if (!t.asset) {
     Debug::LogError("Instantiate: template '" + t.path + "' is not set or was not found");
     return nullptr;
   }
-  GameObject* go = World::Current().Instantiate(t.asset, &position, &rotation, parent);
+  GameObject* go = World::Current().Instantiate(t.asset, position, rotation, parent);
   if (!go) return nullptr;
   if constexpr (std::is_same_v<T, GameObject>) {
     return go;
@@ -241,20 +241,16 @@ T* Instantiate(const Template<T>& t, const Vector3& position, const Quaternion& 
     return c;
   }
 }
+}  // namespace detail
 
+// Instantiates a typed template and returns the T at its root (nullptr, logged, when there is none).
+template <class T>
+T* Instantiate(const Template<T>& t, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+  return detail::InstantiateTyped(t, &position, &rotation, parent);
+}
 template <class T>
 T* Instantiate(const Template<T>& t, Transform* parent = nullptr) {
-  if (!t.asset) {
-    Debug::LogError("Instantiate: template '" + t.path + "' is not set or was not found");
-    return nullptr;
-  }
-  GameObject* go = World::Current().Instantiate(t.asset, nullptr, nullptr, parent);
-  if (!go) return nullptr;
-  if constexpr (std::is_same_v<T, GameObject>) {
-    return go;
-  } else {
-    return go->GetComponent<T>();
-  }
+  return detail::InstantiateTyped(t, nullptr, nullptr, parent);
 }
 
 }  // namespace engine

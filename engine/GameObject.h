@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+struct ComponentType;
 class Transform;
 class World;
 
@@ -35,7 +36,9 @@ class GameObject final : public Object {
   // object (its destroy hooks running or done) takes none: logged, nullptr.
   template <class T>
   T* AddComponent();
+  // The same for a registered type by name or by entry (templates, tools); unknown names are logged.
   Component* AddComponentByName(std::string_view typeName);
+  Component* AddComponent(const ComponentType& type);
 
   template <class T>
   T* GetComponent() const;

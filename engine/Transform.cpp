@@ -180,9 +180,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                     "': that object is destroyed");
     return;
   }
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  const Vector3 wp = worldPositionStays ? position() : Vector3(0);
+  const Quaternion wr = worldPositionStays ? rotation() : Quaternion(1, 0, 0, 0);
+  const Vector3 ws = worldPositionStays ? lossyScale() : Vector3(1);
   bool wasActive = gameObject && gameObject->activeInHierarchy();
   DetachFromParent();
   parentTransform = newParent;

@@ -18,10 +18,11 @@ constexpr uint8_t kFixedBit = 1;
 constexpr uint8_t kUpdateBit = 2;
 constexpr uint8_t kLateBit = 4;
 
-bool ListLess(const Component* a, const Component* b) {
+// Execution order, ties in creation order.
+constexpr auto ListLess = [](const Component* a, const Component* b) {
   if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
   return a->GetInstanceID() < b->GetInstanceID();
-}
+};
 
 template <class F>
 void Guarded(Component* c, const char* what, F&& f) {
@@ -74,11 +75,13 @@ void World::RunSystems(FramePhase phase, float dt) {
 
 // ---------------------------------------------------------------------------------------------- objects
 
-GameObject* World::CreateGameObject(std::string_view name, Transform* parent) {
+GameObject* World::CreateGameObject(std::string_view name, Transform* parent, bool active) {
   auto owned = std::unique_ptr<GameObject>(new GameObject());
   GameObject* go = owned.get();
   go->name = std::string(name);
   go->world = this;
+  go->active = active;
+  go->components.reserve(4);
   objects.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   go->transformComponent = t.get();
@@ -127,15 +130,8 @@ std::vector<GameObject*> World::RootObjects() const {
 void World::OnComponentAttached(Component& c) {
   c.creationSeq = nextCreationSeq++;
   if (const ComponentType* type = ComponentRegistry::FindByKey(c.typeKey)) c.executionOrder = type->executionOrder;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-    c.isBehaviour = true;
-    c.callbackMask = kFixedBit | kUpdateBit | kLateBit;
-    (void)b;
-  }
-  if (c.gameObject->activeInHierarchy()) {
-    std::vector<Component*> batch{&c};
-    RunBatch(batch);
-  }
+  if (c.isBehaviour) c.callbackMask = kFixedBit | kUpdateBit | kLateBit;
+  if (c.gameObject->activeInHierarchy()) Activate(c);
 }
 
 void World::CollectSubtree(GameObject& object, std::vector<Component*>& out) {
@@ -145,16 +141,19 @@ void World::CollectSubtree(GameObject& object, std::vector<Component*>& out) {
 }
 
 void World::RunBatch(std::vector<Component*>& batch) {
-  std::sort(batch.begin(), batch.end(), ListLess);
-  for (Component* c : batch) {
-    if (c->destroyed || !c->IsAlive() || !c->gameObject->activeInHierarchy()) continue;
-    if (!c->awoken) {
-      c->awoken = true;
-      Guarded(c, "Awake", [c] { c->Awake(); });
-    }
-    if (c->destroyed || !c->IsAlive() || !c->gameObject->activeInHierarchy()) continue;
-    if ((c->enabled || !c->CanBeDisabled()) && !c->enabledNotified) NotifyEnable(*c);
+  // Built trees are usually listed in creation order already.
+  if (!std::is_sorted(batch.begin(), batch.end(), ListLess)) std::sort(batch.begin(), batch.end(), ListLess);
+  for (Component* c : batch) Activate(*c);
+}
+
+void World::Activate(Component& c) {
+  if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
+  if (!c.awoken) {
+    c.awoken = true;
+    Guarded(&c, "Awake", [&c] { c.Awake(); });
+    if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
   }
+  if ((c.enabled || !c.CanBeDisabled()) && !c.enabledNotified) NotifyEnable(c);
 }
 
 void World::NotifyEnable(Component& c) {
@@ -209,7 +208,7 @@ void World::RunPendingStarts() {
   while (!startQueue.empty()) {
     std::vector<Component*> batch;
     batch.swap(startQueue);
-    std::sort(batch.begin(), batch.end(), ListLess);
+    if (!std::is_sorted(batch.begin(), batch.end(), ListLess)) std::sort(batch.begin(), batch.end(), ListLess);
     for (Component* c : batch) {
       c->startQueued = false;
       if (c->destroyed || !c->IsAlive() || !c->enabledNotified || c->started) continue;

@@ -78,8 +78,9 @@ class World {
   static World* CurrentOrNull();
   static void SetCurrent(World* world);
 
-  // Creates an empty active object (under parent when given).
-  GameObject* CreateGameObject(std::string_view name = "GameObject", Transform* parent = nullptr);
+  // Creates an empty object (under parent when given). An inactive one is created without running any
+  // hook, so components can be added and set up before its first activation.
+  GameObject* CreateGameObject(std::string_view name = "GameObject", Transform* parent = nullptr, bool active = true);
   // Builds a template's object tree; creation hooks of its active objects run inside the call.
   GameObject* Instantiate(const TemplateAsset* asset, const Vector3* position = nullptr,
                           const Quaternion* rotation = nullptr, Transform* parent = nullptr);
@@ -168,7 +169,9 @@ class World {
 
   void AddSystemImpl(std::type_index type, std::unique_ptr<WorldSystem> sys);
   void RunSystems(FramePhase phase, float dt);
+  // Awake (once) and OnEnable of every component of batch that is in the active hierarchy, sorted first.
   void RunBatch(std::vector<Component*>& batch);
+  void Activate(Component& c);
   // Components of object and of its active, undestroyed descendants, whatever object's own flag says.
   void CollectSubtree(GameObject& object, std::vector<Component*>& out);
   void NotifyEnable(Component& c);

@@ -1,6 +1,7 @@
 // Templates and scenes: object trees, component fields of every kind, local references, nested instances
 // with overrides, bad files.
 #include "EngineFixture.h"
+#include "engine/DataAsset.h"
 #include "engine/FieldVisitor.h"
 #include "engine/JsonFieldReader.h"
 #include "engine/TextAsset.h"
@@ -334,6 +335,19 @@ TEST_F(TemplateTest, BadFilesAreLoggedWithTheirNamesAndTheRunGoesOn) {
   }
   EXPECT_NE(world.RootObjects()[0]->GetComponent<Marker>(), nullptr) << "known components are still added";
   EXPECT_EQ(world.RootObjects()[2]->name, "GameObject");
+}
+
+TEST_F(TemplateTest, ComponentsAreAddedByRegisteredName) {
+  GameObject* go = world.CreateGameObject("box");
+  EXPECT_NE(dynamic_cast<Marker*>(go->AddComponentByName("TplMarker")), nullptr);
+  EXPECT_EQ(go->AddComponentByName("Nope"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Unknown component type 'Nope' on 'box'"), 1);
+  struct Settings : engine::DataAsset {};
+  static const bool registered = engine::RegisterDataAsset<Settings>("TplSettings");
+  ASSERT_TRUE(registered);
+  EXPECT_EQ(go->AddComponent(*engine::ComponentRegistry::Find("TplSettings")), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "'TplSettings' is a data asset type, not a component"), 1);
+  EXPECT_EQ(go->Components().size(), 2u);
 }
 
 TEST_F(TemplateTest, InstantiatePlacesTheRootAndKeepsAuthoredActiveFlags) {

@@ -96,6 +96,12 @@ TEST_F(WorldLifecycle, CreationWaitsUntilTheObjectIsFirstActive) {
          a->AddComponent<Probe>();
          return std::function<void()>([a] { a->SetActive(true); });
        }},
+      {"object created inactive without running hooks",
+       [&] {
+         GameObject* a = world.CreateGameObject("a", nullptr, false);
+         a->AddComponent<Probe>();
+         return std::function<void()>([a] { a->SetActive(true); });
+       }},
       {"child of an inactive parent",
        [&] {
          GameObject* p = Inactive("p");

@@ -2,6 +2,7 @@
 // destruction, handles and application notifications.
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 #include "EngineFixture.h"
 #include "engine/Time.h"
@@ -479,6 +480,26 @@ TEST_F(WorldLifecycle, QuitReachesEveryComponentBeforeAnyDestroyHook) {
   EXPECT_EQ(world.ObjectCount(), 0u);
   Frames(1);
   EXPECT_EQ(TakeCalls(), V{});
+}
+
+TEST_F(WorldLifecycle, AThrowingHookIsLoggedWithItsObjectAndTheFrameGoesOn) {
+  GameObject* bad = Inactive("bad");
+  bad->AddComponent<Probe>()->react = [](Probe& self, Hook h) {
+    if (h == Hook::Awake) throw std::runtime_error("no parts");
+    if (h == Hook::Update) {
+      self.Invoke(0, [] { throw 42; });
+      throw std::runtime_error("broken gear");
+    }
+  };
+  world.CreateGameObject("good")->AddComponent<Probe>();
+  bad->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(TakeCallsExcept({"FixedUpdate", "LateUpdate"}),
+            (V{"good.Awake", "good.OnEnable", "bad.Awake", "bad.OnEnable", "bad.Start", "good.Start", "bad.Update",
+               "good.Update"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Exception in Awake of 'bad': no parts"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Exception in Update of 'bad': broken gear"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unknown exception in delayed action of 'bad'"), 1);
 }
 
 TEST_F(WorldLifecycle, HooksOfADyingTreeCannotLeaveDanglingMembers) {

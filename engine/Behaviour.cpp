@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() { isBehaviour = true; }
 
 static World& WorldOf(Behaviour* b) {
   return b->gameObject && b->gameObject->world ? *b->gameObject->world : World::Current();

@@ -24,9 +24,12 @@ class Behaviour : public Component {
   // Runs action once after delay seconds (scaled time unless unscaledTime), from the frame loop, never
   // inside this call. Dropped when this behaviour's object is deactivated or destroyed before then.
   RoutineId Invoke(float delay, std::function<void()> action, bool unscaledTime = false);
-  // Waits delay, then calls action every repeatRate seconds until stopped or the owner goes away.
+  // Waits delay, then calls action every repeatRate seconds (at most once per frame) until stopped, also
+  // from inside action, or the owner goes away.
   RoutineId InvokeRepeating(float delay, float repeatRate, std::function<void()> action, bool unscaledTime = false);
-  // Calls step once per frame (after delayed actions) while it returns true; first call next frame.
+  // Calls step once per frame (after delayed actions) while it returns true. The first call comes at the
+  // next service, never inside this call: later this frame when started before the service (Update), else
+  // next frame. Dropped like delayed actions.
   RoutineId StartRoutine(std::function<bool()> step);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();

@@ -67,6 +67,7 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class Behaviour;
   bool enabled = true;
   bool awoken = false;
   bool enabledNotified = false;  // OnEnable delivered and not yet matched by OnDisable

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -37,6 +38,7 @@ const void* TypeKey();
 
 template <class T>
 bool RegisterComponent(std::string_view name, int executionOrder = 0) {
+  static_assert(std::is_base_of_v<Component, T>, "data assets register with RegisterDataAsset");
   ComponentRegistry::Add(ComponentType{std::string(name), executionOrder, detail::TypeKey<T>(),
                                        [] { return std::unique_ptr<Object>(std::make_unique<T>()); }, true});
   return true;

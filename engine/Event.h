@@ -1,6 +1,6 @@
 #pragma once
 // Multicast events with typed listeners. Connect returns a ScopedConnection that disconnects when it dies;
-// AddListener/RemoveListeners serve editor-style listeners. Invoke walks a snapshot, so listeners may connect
+// AddListener/RemoveListener serve editor-style listeners. Invoke walks a snapshot, so listeners may connect
 // or disconnect during a call; a listener disconnected during the call is not called afterwards.
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +42,8 @@ class Event {
   using Listener = std::function<void(Args...)>;
 
   Event() : state(std::make_shared<State>()) {}
+  // Listeners left in a call that is running when the event dies are not called.
+  ~Event() { state->DisconnectAll(); }
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -62,7 +64,7 @@ class Event {
   // Adds a listener that stays until RemoveAllListeners; returns its id for RemoveListener.
   uint64_t AddListener(Listener listener) { return Add(std::move(listener)); }
   void RemoveListener(uint64_t id) { state->Remove(id); }
-  void RemoveAllListeners() { state->slots.clear(); }
+  void RemoveAllListeners() { state->DisconnectAll(); }
   size_t ListenerCount() const { return state->slots.size(); }
 
   void Invoke(Args... args) {
@@ -82,6 +84,10 @@ class Event {
   struct State {
     std::vector<std::shared_ptr<Slot>> slots;
     uint64_t nextId = 1;
+    void DisconnectAll() {
+      for (const auto& s : slots) s->connected = false;
+      slots.clear();
+    }
     void Remove(uint64_t id) {
       auto it = std::find_if(slots.begin(), slots.end(), [id](const auto& s) { return s->id == id; });
       if (it != slots.end()) {

@@ -26,6 +26,10 @@ void GameObject::SetActive(bool value) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, const void* typeKey) {
+  if (destroyed) {
+    Debug::LogError("A component cannot be added to '" + name + "': the object is destroyed");
+    return nullptr;
+  }
   Component* raw = c.get();
   raw->gameObject = this;
   raw->transform = transformComponent;
@@ -42,11 +46,16 @@ Component* GameObject::AddComponentByName(std::string_view typeName) {
     Debug::LogError("Unknown component type '" + std::string(typeName) + "' on '" + name + "'");
     return nullptr;
   }
-  std::unique_ptr<Object> obj = type->create();
-  auto* comp = dynamic_cast<Component*>(obj.get());
-  if (!comp) return nullptr;
-  obj.release();
-  return Attach(std::unique_ptr<Component>(comp), type->typeKey);
+  return AddComponent(*type);
+}
+
+Component* GameObject::AddComponent(const ComponentType& type) {
+  if (!type.isComponent) {
+    Debug::LogError("'" + type.name + "' is a data asset type, not a component; not added to '" + name + "'");
+    return nullptr;
+  }
+  // RegisterComponent<T> requires T to be a Component.
+  return Attach(std::unique_ptr<Component>(static_cast<Component*>(type.create().release())), type.typeKey);
 }
 
 size_t GameObject::ChildCount() const { return transformComponent->Children().size(); }

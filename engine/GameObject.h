@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+struct ComponentType;
 class Transform;
 class World;
 
@@ -31,10 +32,13 @@ class GameObject final : public Object {
   // Kept when the world loads another scene.
   bool persistent = false;
 
-  // Adds a component; when the object is active, its Awake and OnEnable run inside this call.
+  // Adds a component; when the object is active, its Awake and OnEnable run inside this call. A destroyed
+  // object (its destroy hooks running or done) takes none: logged, nullptr.
   template <class T>
   T* AddComponent();
+  // The same for a registered type by name or by entry (templates, tools); unknown names are logged.
   Component* AddComponentByName(std::string_view typeName);
+  Component* AddComponent(const ComponentType& type);
 
   template <class T>
   T* GetComponent() const;
@@ -54,6 +58,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Transform;
   GameObject() = default;
   Component* Attach(std::unique_ptr<Component> c, const void* typeKey);
 

@@ -7,12 +7,17 @@
 namespace engine {
 
 JsonFieldReader::JsonFieldReader(const nlohmann::json& fields, std::string context, RefResolver resolver)
-    : context(std::move(context)), resolver(std::move(resolver)) {
-  stack.push_back(&fields);
+    : root(&fields), context(std::move(context)), resolver(std::move(resolver)) {}
+
+void JsonFieldReader::Reset(const nlohmann::json& fields, std::string_view newContext) {
+  root = &fields;
+  stack.clear();
+  names.clear();
+  context.assign(newContext);
 }
 
 const nlohmann::json* JsonFieldReader::Get(std::string_view name) const {
-  const nlohmann::json* top = stack.back();
+  const nlohmann::json* top = Top();
   if (!top) return nullptr;
   if (name.empty()) return top;
   if (!top->is_object()) return nullptr;
@@ -20,10 +25,17 @@ const nlohmann::json* JsonFieldReader::Get(std::string_view name) const {
   return it == top->end() ? nullptr : &*it;
 }
 
+// "waves[0].hp": list elements and records read as list elements carry no name of their own.
 std::string JsonFieldReader::Place(std::string_view name) const {
   std::string p;
-  for (const std::string& n : names) p += n + ".";
-  return p + std::string(name);
+  auto add = [&p](std::string_view part) {
+    if (part.empty()) return;
+    if (!p.empty() && part.front() != '[') p += '.';
+    p += part;
+  };
+  for (const std::string& n : names) add(n);
+  add(name);
+  return p;
 }
 
 void JsonFieldReader::Bad(std::string_view name, const char* expected) const {
@@ -167,13 +179,12 @@ void JsonFieldReader::Link(std::string_view name, LinkSlot& slot) {
     slot.object = nullptr;
     return;
   }
-  std::string id;
-  if (j->is_object() && j->contains("ref") && (*j)["ref"].is_string())
-    id = (*j)["ref"].get<std::string>();
-  else {
+  auto ref = j->is_object() ? j->find("ref") : j->end();
+  if (ref == j->end() || !ref->is_string()) {
     Bad(name, "{\"ref\": \"id\"} or null");
     return;
   }
+  const std::string& id = ref->get_ref<const std::string&>();
   Object* target = resolver ? resolver(id) : nullptr;
   if (!target) {
     Debug::LogError(context + ": field '" + Place(name) + "' names '" + id + "', which is not in this file");
@@ -224,7 +235,7 @@ bool JsonFieldReader::BeginList(std::string_view name, size_t& size) {
 }
 
 void JsonFieldReader::BeginElement(size_t index) {
-  const nlohmann::json* list = stack.back();
+  const nlohmann::json* list = Top();
   stack.push_back(list && index < list->size() ? &(*list)[index] : nullptr);
   names.push_back("[" + std::to_string(index) + "]");
 }

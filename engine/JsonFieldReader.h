@@ -17,6 +17,8 @@ class JsonFieldReader final : public FieldVisitor {
   using RefResolver = std::function<Object*(const std::string& id)>;
 
   JsonFieldReader(const nlohmann::json& fields, std::string context, RefResolver resolver);
+  // Reads another object with the same resolver, reusing the reader's buffers (many components in a row).
+  void Reset(const nlohmann::json& fields, std::string_view context);
 
   void Field(std::string_view name, bool& v) override;
   void Field(std::string_view name, int& v) override;
@@ -45,7 +47,10 @@ class JsonFieldReader final : public FieldVisitor {
   void Bad(std::string_view name, const char* expected) const;
   std::string Place(std::string_view name) const;
 
-  std::vector<const nlohmann::json*> stack;
+  const nlohmann::json* Top() const { return stack.empty() ? root : stack.back(); }
+
+  const nlohmann::json* root;
+  std::vector<const nlohmann::json*> stack;  // lists, elements and records entered below root
   std::vector<std::string> names;
   std::string context;
   RefResolver resolver;

@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 uint32_t Random::state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
@@ -38,12 +40,13 @@ uint32_t Random::NextUInt() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-  // Lemire's multiply-and-reject keeps the pick unbiased.
+  // At most 2^32 - 1 values, so the span fits 32 bits.
+  const uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+  // Lemire's multiply-and-reject keeps the pick unbiased; the threshold is 2^32 mod span.
   uint64_t m = static_cast<uint64_t>(NextUInt()) * span;
   uint32_t low = static_cast<uint32_t>(m);
   if (low < span) {
-    const uint32_t threshold = static_cast<uint32_t>(-span % span);
+    const uint32_t threshold = (0u - span) % span;
     while (low < threshold) {
       m = static_cast<uint64_t>(NextUInt()) * span;
       low = static_cast<uint32_t>(m);
@@ -55,7 +58,11 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Value() { return static_cast<float>(NextUInt()) / 4294967295.0f; }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-  return minInclusive + (maxInclusive - minInclusive) * Value();
+  const float v = Value();
+  if (v >= 1.0f) return maxInclusive;
+  // The sum may round a step past an end; the pick stays inside the range.
+  const float r = minInclusive + (maxInclusive - minInclusive) * v;
+  return std::clamp(r, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
 }  // namespace engine

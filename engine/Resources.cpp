@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -31,6 +32,7 @@ struct State {
   fs::path root;
   std::vector<LoaderEntry> loaders;
   std::map<std::pair<const void*, std::string>, std::unique_ptr<Object>> cache;
+  std::set<std::pair<const void*, std::string>> loading;  // loaders running now (nested through fields)
   bool builtinsRegistered = false;
 };
 
@@ -187,6 +189,11 @@ Object* Resources::LoadByKey(const void* typeKey, std::string_view path) {
     if (!path.empty()) Resolve(path, "");  // logs the refusal
     return nullptr;
   }
+  if (s.loading.count(key)) {
+    Debug::LogError("Asset '" + key.second + "' is needed while it is being loaded (its references loop back to it); " +
+                    "that reference reads none");
+    return nullptr;
+  }
   for (const std::string& ext : loader->extensions) {
     auto file = Resolve(path, ext);
     if (!file) return nullptr;
@@ -195,7 +202,9 @@ Object* Resources::LoadByKey(const void* typeKey, std::string_view path) {
     // A shorter ending must not pick up a file that belongs to a longer one ("x.template" + ".json").
     std::string stem;
     if (KindOf(file->filename().string(), stem) != loader) continue;
+    s.loading.insert(key);
     std::unique_ptr<Object> obj = loader->loader(*file, path);
+    s.loading.erase(key);
     if (!obj) return nullptr;
     Object* raw = obj.get();
     s.cache[key] = std::move(obj);
@@ -218,10 +227,11 @@ std::vector<Object*> Resources::LoadAllByKey(const void* typeKey, std::string_vi
   const LoaderEntry* loader = FindLoader(typeKey);
   if (!loader) return out;
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-    if (!entry.is_regular_file()) continue;
+  for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fileError;  // an unreadable entry is skipped, not the rest of the folder
+    if (!it->is_regular_file(fileError)) continue;
     std::string stem;
-    if (KindOf(entry.path().filename().string(), stem) == loader) names.push_back(stem);
+    if (KindOf(it->path().filename().string(), stem) == loader) names.push_back(stem);
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());

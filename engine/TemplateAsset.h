@@ -10,6 +10,9 @@
 //               "set": [{"target": "inner component id"} or {"type": "Registered"}, "fields": {...}]}
 // Field references: {"ref": "local id"} (objects or components of the same file; "inst/inner" reaches into
 // a nested instance), {"asset": "path"} or "path" for assets, {"template": "path"} or "path" for templates.
+// Bad entries (values of the wrong kind, unknown component types, a template nested in itself) are logged
+// with the file and object names and skipped; the rest is built. The structure is checked once, when the
+// file loads; fields and nested templates are read at each instantiation.
 #include <memory>
 #include <string>
 #include <string_view>

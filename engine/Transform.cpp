@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -174,9 +175,14 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parentTransform) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  if (newParent && newParent->gameObject->destroyed) {
+    Debug::LogError("'" + gameObject->name + "' cannot be moved under '" + newParent->gameObject->name +
+                    "': that object is destroyed");
+    return;
+  }
+  const Vector3 wp = worldPositionStays ? position() : Vector3(0);
+  const Quaternion wr = worldPositionStays ? rotation() : Quaternion(1, 0, 0, 0);
+  const Vector3 ws = worldPositionStays ? lossyScale() : Vector3(1);
   bool wasActive = gameObject && gameObject->activeInHierarchy();
   DetachFromParent();
   parentTransform = newParent;

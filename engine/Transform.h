@@ -12,7 +12,8 @@ namespace engine {
 class Transform final : public Component {
  public:
   Transform* parent() const { return parentTransform; }
-  // Reparents; with worldPositionStays the world placement is kept, else the local values are.
+  // Reparents; with worldPositionStays the world placement is kept, else the local values are. A parent
+  // that would make a cycle, or whose object is destroyed, is refused (the latter logged).
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   Transform* root();
 

@@ -18,10 +18,11 @@ constexpr uint8_t kFixedBit = 1;
 constexpr uint8_t kUpdateBit = 2;
 constexpr uint8_t kLateBit = 4;
 
-bool ListLess(const Component* a, const Component* b) {
+// Execution order, ties in creation order.
+constexpr auto ListLess = [](const Component* a, const Component* b) {
   if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
   return a->GetInstanceID() < b->GetInstanceID();
-}
+};
 
 template <class F>
 void Guarded(Component* c, const char* what, F&& f) {
@@ -35,8 +36,6 @@ void Guarded(Component* c, const char* what, F&& f) {
                     (c->gameObject ? c->gameObject->name : c->name) + "'");
   }
 }
-
-bool ExecOrderLess(const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); }
 
 }  // namespace
 
@@ -76,11 +75,13 @@ void World::RunSystems(FramePhase phase, float dt) {
 
 // ---------------------------------------------------------------------------------------------- objects
 
-GameObject* World::CreateGameObject(std::string_view name, Transform* parent) {
+GameObject* World::CreateGameObject(std::string_view name, Transform* parent, bool active) {
   auto owned = std::unique_ptr<GameObject>(new GameObject());
   GameObject* go = owned.get();
   go->name = std::string(name);
   go->world = this;
+  go->active = active;
+  go->components.reserve(4);
   objects.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   go->transformComponent = t.get();
@@ -112,7 +113,7 @@ void World::ActivateBatch(const std::vector<GameObject*>& roots, const std::vect
     bool wanted = i < activeFlags.size() ? activeFlags[i] : true;
     if (!wanted) continue;
     r->active = true;
-    if (r->activeInHierarchy()) CollectActivation(*r, batch);
+    if (r->activeInHierarchy()) CollectSubtree(*r, batch);
   }
   RunBatch(batch);
 }
@@ -129,34 +130,30 @@ std::vector<GameObject*> World::RootObjects() const {
 void World::OnComponentAttached(Component& c) {
   c.creationSeq = nextCreationSeq++;
   if (const ComponentType* type = ComponentRegistry::FindByKey(c.typeKey)) c.executionOrder = type->executionOrder;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-    c.isBehaviour = true;
-    c.callbackMask = kFixedBit | kUpdateBit | kLateBit;
-    (void)b;
-  }
-  if (c.gameObject->activeInHierarchy()) {
-    std::vector<Component*> batch{&c};
-    RunBatch(batch);
-  }
+  if (c.isBehaviour) c.callbackMask = kFixedBit | kUpdateBit | kLateBit;
+  if (c.gameObject->activeInHierarchy()) Activate(c);
 }
 
-void World::CollectActivation(GameObject& object, std::vector<Component*>& out) {
-  if (!object.active || object.destroyed) return;
+void World::CollectSubtree(GameObject& object, std::vector<Component*>& out) {
   for (const auto& c : object.components) out.push_back(c.get());
-  for (Transform* child : object.transformComponent->Children()) CollectActivation(*child->gameObject, out);
+  for (Transform* child : object.transformComponent->Children())
+    if (child->gameObject->active && !child->gameObject->destroyed) CollectSubtree(*child->gameObject, out);
 }
 
 void World::RunBatch(std::vector<Component*>& batch) {
-  std::stable_sort(batch.begin(), batch.end(), ExecOrderLess);
-  for (Component* c : batch) {
-    if (c->destroyed || !c->IsAlive() || !c->gameObject->activeInHierarchy()) continue;
-    if (!c->awoken) {
-      c->awoken = true;
-      Guarded(c, "Awake", [c] { c->Awake(); });
-    }
-    if (c->destroyed || !c->IsAlive() || !c->gameObject->activeInHierarchy()) continue;
-    if ((c->enabled || !c->CanBeDisabled()) && !c->enabledNotified) NotifyEnable(*c);
+  // Built trees are usually listed in creation order already.
+  if (!std::is_sorted(batch.begin(), batch.end(), ListLess)) std::sort(batch.begin(), batch.end(), ListLess);
+  for (Component* c : batch) Activate(*c);
+}
+
+void World::Activate(Component& c) {
+  if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
+  if (!c.awoken) {
+    c.awoken = true;
+    Guarded(&c, "Awake", [&c] { c.Awake(); });
+    if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
   }
+  if ((c.enabled || !c.CanBeDisabled()) && !c.enabledNotified) NotifyEnable(c);
 }
 
 void World::NotifyEnable(Component& c) {
@@ -176,28 +173,17 @@ void World::NotifyDisable(Component& c) {
   Guarded(&c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
-void World::Deactivate(GameObject& object) {
-  if (!object.active) return;  // its subtree was inactive already
-  for (const auto& c : object.components) {
-    ++c->runEpoch;
-    NotifyDisable(*c);
-  }
-  for (Transform* child : object.transformComponent->Children()) Deactivate(*child->gameObject);
-}
-
 void World::OnHierarchyActivityMaybeChanged(GameObject& object, bool wasActive) {
   bool now = object.activeInHierarchy();
   if (now == wasActive) return;
+  // The subtree is listed before any hook runs: hooks may add components, reparent or destroy.
+  std::vector<Component*> batch;
+  CollectSubtree(object, batch);
   if (now) {
-    std::vector<Component*> batch;
-    CollectActivation(object, batch);
     RunBatch(batch);
   } else {
-    // The object itself is still activeSelf; walk its subtree as if it went inactive.
-    bool self = object.active;
-    object.active = true;
-    Deactivate(object);
-    object.active = self;
+    for (Component* c : batch) ++c->runEpoch;  // delayed actions of the subtree drop
+    for (Component* c : batch) NotifyDisable(*c);
   }
 }
 
@@ -222,7 +208,7 @@ void World::RunPendingStarts() {
   while (!startQueue.empty()) {
     std::vector<Component*> batch;
     batch.swap(startQueue);
-    std::stable_sort(batch.begin(), batch.end(), ExecOrderLess);
+    if (!std::is_sorted(batch.begin(), batch.end(), ListLess)) std::sort(batch.begin(), batch.end(), ListLess);
     for (Component* c : batch) {
       c->startQueued = false;
       if (c->destroyed || !c->IsAlive() || !c->enabledNotified || c->started) continue;
@@ -321,6 +307,7 @@ void World::Dispatch(DispatchList& list, const char* what, F&& call) {
 
 void World::Step(float deltaTime) {
   if (deltaTime < 0) deltaTime = 0;
+  inStep = true;
   TimeState& t = time;
   ++t.frameCount;
   t.unscaledDeltaTime = deltaTime;
@@ -354,6 +341,8 @@ void World::Step(float deltaTime) {
   RunSystems(FramePhase::Camera, t.deltaTime);
   RunSystems(FramePhase::Render, t.unscaledDeltaTime);
   FlushDestroyed();
+  inStep = false;
+  FreeDead();
 }
 
 // -------------------------------------------------------------------------------------------- scheduler
@@ -409,6 +398,7 @@ RoutineId World::StartRoutine(Behaviour* owner, std::function<bool()> step) {
 
 void World::StopRoutine(RoutineId id) {
   if (id == 0) return;
+  if (running && running->id == id) running->owner.Reset();
   for (auto* heap : {&scheduled, &scheduledUnscaled})
     for (Scheduled& s : *heap)
       if (s.id == id) s.owner.Reset();
@@ -417,6 +407,7 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopAllRoutines(Behaviour* owner) {
+  if (running && running->owner.Get() == owner) running->owner.Reset();
   for (auto* heap : {&scheduled, &scheduledUnscaled})
     for (Scheduled& s : *heap)
       if (s.owner.Get() == owner) s.owner.Reset();
@@ -440,7 +431,9 @@ void World::ServiceScheduler() {
       }
       Behaviour* owner = s.owner.Get();
       if (!owner || owner->runEpoch != s.epoch || !owner->gameObject->activeInHierarchy()) continue;
+      running = &s;  // out of the heap while it runs: StopRoutine finds it here
       Guarded(owner, "delayed action", [&s] { s.action(); });
+      running = nullptr;
       owner = s.owner.Get();
       if (s.repeating && owner && owner->runEpoch == s.epoch) {
         s.due += s.repeatRate;
@@ -519,8 +512,10 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::DestroyObjectNow(GameObject& object) {
   if (object.destroyed) return;
-  // Collect the subtree first: hooks may reparent or destroy.
+  // List the subtree and its components first: hooks may reparent or destroy. Destroyed objects take no
+  // new components or children (GameObject::Attach, Transform::SetParent).
   std::vector<GameObject*> subtree;
+  std::vector<Component*> comps;
   std::vector<GameObject*> stack{&object};
   while (!stack.empty()) {
     GameObject* o = stack.back();
@@ -528,30 +523,28 @@ void World::DestroyObjectNow(GameObject& object) {
     if (o->destroyed) continue;
     o->destroyed = true;
     subtree.push_back(o);
+    for (const auto& c : o->components) comps.push_back(c.get());
     for (Transform* child : o->transformComponent->Children()) stack.push_back(child->gameObject);
   }
-  for (GameObject* o : subtree)
-    for (const auto& c : o->components) {
-      ++c->runEpoch;
-      NotifyDisable(*c);
-    }
-  for (GameObject* o : subtree)
-    for (const auto& c : o->components)
-      if (c->awoken && !c->destroyed) {
-        Component* comp = c.get();
-        comp->destroyed = true;
-        Guarded(comp, "OnDestroy", [comp] { comp->OnDestroy(); });
-      }
-  object.transformComponent->DetachFromParent();
-  for (GameObject* o : subtree) {
-    for (const auto& c : o->components) {
+  for (Component* c : comps) ++c->runEpoch;
+  for (Component* c : comps) NotifyDisable(*c);
+  for (Component* c : comps)
+    if (c->awoken && !c->destroyed) {
       c->destroyed = true;
-      RemoveFromLists(*c);
-      for (auto& sys : systems) sys->OnComponentDestroyed(c.get());
-      c->MarkDead();
+      Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
-    o->MarkDead();
+  // The root leaves its parent; so does any member a hook moved under a live object.
+  for (GameObject* o : subtree) {
+    Transform* parent = o->transformComponent->parent();
+    if (parent && !parent->gameObject->destroyed) o->transformComponent->DetachFromParent();
   }
+  for (Component* c : comps) {
+    c->destroyed = true;
+    RemoveFromLists(*c);
+    for (auto& sys : systems) sys->OnComponentDestroyed(c);
+    c->MarkDead();
+  }
+  for (GameObject* o : subtree) o->MarkDead();
   hasDeadObjects = true;
 }
 
@@ -577,12 +570,13 @@ void World::FlushDestroyed() {
         DestroyComponentNow(*c);
     }
   }
-  FreeDead();
 }
 
 void World::FreeDead() {
-  if (!hasDeadObjects) return;
+  // Memory goes only between frames: a list walk in progress may still hold the dead.
+  if (!hasDeadObjects || inStep) return;
   hasDeadObjects = false;
+  std::erase_if(destroyQueue, [](Object* o) { return !o->IsAlive(); });
   for (DispatchList* list : {&fixedList, &updateList, &lateList}) {
     Compact(*list);
     std::erase_if(list->pending, [](Component* c) { return !c->IsAlive(); });

@@ -78,8 +78,9 @@ class World {
   static World* CurrentOrNull();
   static void SetCurrent(World* world);
 
-  // Creates an empty active object (under parent when given).
-  GameObject* CreateGameObject(std::string_view name = "GameObject", Transform* parent = nullptr);
+  // Creates an empty object (under parent when given). An inactive one is created without running any
+  // hook, so components can be added and set up before its first activation.
+  GameObject* CreateGameObject(std::string_view name = "GameObject", Transform* parent = nullptr, bool active = true);
   // Builds a template's object tree; creation hooks of its active objects run inside the call.
   GameObject* Instantiate(const TemplateAsset* asset, const Vector3* position = nullptr,
                           const Quaternion* rotation = nullptr, Transform* parent = nullptr);
@@ -168,9 +169,11 @@ class World {
 
   void AddSystemImpl(std::type_index type, std::unique_ptr<WorldSystem> sys);
   void RunSystems(FramePhase phase, float dt);
+  // Awake (once) and OnEnable of every component of batch that is in the active hierarchy, sorted first.
   void RunBatch(std::vector<Component*>& batch);
-  void CollectActivation(GameObject& object, std::vector<Component*>& out);
-  void Deactivate(GameObject& object);
+  void Activate(Component& c);
+  // Components of object and of its active, undestroyed descendants, whatever object's own flag says.
+  void CollectSubtree(GameObject& object, std::vector<Component*>& out);
   void NotifyEnable(Component& c);
   void NotifyDisable(Component& c);
   void QueueStart(Component& c);
@@ -195,11 +198,13 @@ class World {
   std::vector<Component*> startQueue;
   std::vector<Scheduled> scheduled;  // binary heap on (due, seq), one per clock
   std::vector<Scheduled> scheduledUnscaled;
+  Scheduled* running = nullptr;  // the delayed action being run
   std::vector<Routine> routines;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<Object*> destroyQueue;
   double fixedAccumulator = 0;
   bool hasDeadObjects = false;
+  bool inStep = false;  // inside Step: dead objects are freed only after it
   uint64_t nextRoutineId = 1;
   uint64_t nextSeq = 1;
   uint64_t nextCreationSeq = 1;
@@ -222,14 +227,14 @@ void DestroyImmediate(Object* object);
 
 namespace engine {
 
-// Instantiates a typed template and returns the T at its root (nullptr, logged, when there is none).
+namespace detail {
 template <class T>
-T* Instantiate(const Template<T>& t, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+T* InstantiateTyped(const Template<T>& t, const Vector3* position, const Quaternion* rotation, Transform* parent) {
   if (!t.asset) {
     Debug::LogError("Instantiate: template '" + t.path + "' is not set or was not found");
     return nullptr;
   }
-  GameObject* go = World::Current().Instantiate(t.asset, &position, &rotation, parent);
+  GameObject* go = World::Current().Instantiate(t.asset, position, rotation, parent);
   if (!go) return nullptr;
   if constexpr (std::is_same_v<T, GameObject>) {
     return go;
@@ -239,20 +244,16 @@ T* Instantiate(const Template<T>& t, const Vector3& position, const Quaternion& 
     return c;
   }
 }
+}  // namespace detail
 
+// Instantiates a typed template and returns the T at its root (nullptr, logged, when there is none).
+template <class T>
+T* Instantiate(const Template<T>& t, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) {
+  return detail::InstantiateTyped(t, &position, &rotation, parent);
+}
 template <class T>
 T* Instantiate(const Template<T>& t, Transform* parent = nullptr) {
-  if (!t.asset) {
-    Debug::LogError("Instantiate: template '" + t.path + "' is not set or was not found");
-    return nullptr;
-  }
-  GameObject* go = World::Current().Instantiate(t.asset, nullptr, nullptr, parent);
-  if (!go) return nullptr;
-  if constexpr (std::is_same_v<T, GameObject>) {
-    return go;
-  } else {
-    return go->GetComponent<T>();
-  }
+  return detail::InstantiateTyped(t, nullptr, nullptr, parent);
 }
 
 }  // namespace engine

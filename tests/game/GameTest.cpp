@@ -43,6 +43,7 @@ class GameRun {
   explicit GameRun(std::vector<int> maps = {0}, int numberMaps = 0) {
     resources.CopyShipped("QBManager.template.json");
     resources.CopyShipped("QBConfigData.asset.json");
+    resources.CopyShippedFolder("Fx");
     nlohmann::json scene = nlohmann::json::parse(resources.ReadShipped("Scenes/Main.scene.json"));
     if (numberMaps > 0)
       for (auto& root : scene["roots"])

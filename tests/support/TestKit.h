@@ -50,6 +50,11 @@ class TempResources {
     fs::create_directories(p.parent_path());
     fs::copy_file(previous / file, p, fs::copy_options::overwrite_existing);
   }
+  // Copies a folder of the shipped resources with everything below it.
+  void CopyShippedFolder(const std::string& folder) const {
+    fs::create_directories(dir / folder);
+    fs::copy(previous / folder, dir / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
   std::string ReadShipped(const std::string& file) const {
     std::ifstream in(previous / file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

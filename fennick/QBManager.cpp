@@ -12,6 +12,7 @@
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
 #include "fennick/VibrationManager.h"
+#include "fennick/Sound/SoundManager.h"
 
 namespace fennick {
 
@@ -44,6 +45,7 @@ void QBManager::Register(MmpManager* m) { _mmpManager = m; }
 void QBManager::Register(PushNotificationManager* m) { _pushNotificationManager = m; }
 void QBManager::Register(QBDataManager* m) { _dataManager = m; }
 void QBManager::Register(VibrationManager* m) { _vibrationManager = m; }
+void QBManager::Register(SoundManager* m) { _soundManager = m; }
 
 bool QBManager::IsTestBuild() {
   return engine::Application::isEditor() || engine::Application::isDevelopmentBuild() ||

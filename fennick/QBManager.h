@@ -59,6 +59,7 @@ class QBManager : public BaseManager {
   void Register(PushNotificationManager* m);
   void Register(QBDataManager* m);
   void Register(VibrationManager* m);
+  void Register(SoundManager* m);
 
   // Editor, developer build (`--dev`) or debug build.
   static bool IsTestBuild();

@@ -6,8 +6,11 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputSystem.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Scene/SceneRenderer.h"
 #include "fennick/QBBootstrapper.h"
 #include "fennick/QBManager.h"
 #include "game/Utils/QBBehaviour.h"
@@ -70,6 +73,10 @@ bool GameSession::Start() {
   previousWorld = engine::World::CurrentOrNull();
   world = std::make_unique<engine::World>();
   engine::World::SetCurrent(world.get());
+  // Input turns over first in every frame; the scene is drawn into the window when there is one.
+  engine::Input::Reset();
+  engine::InputSystem::Of(*world);
+  engine::SceneRenderer::Of(*world).SetWindow(options.window);
 
   fennick::QBBootstrapper::ExecuteQBManager();
   if (!world->LoadScene(options.scene)) return false;
@@ -106,6 +113,7 @@ void GameSession::Quit() {
   QBBehaviour::PLAYER.Reset();
   QBBehaviour::CAM.Reset();
   engine::PlayerPrefs::SetStore(nullptr);
+  engine::Input::Reset();
   store.Close();
 }
 

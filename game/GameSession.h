@@ -1,6 +1,7 @@
 #pragma once
-// One run of the game: the key-value store in a data directory, the world, the manager root created before
-// the first scene, the main scene, the frame loop and a clean quit. Used by the executable and by tests.
+// One run of the game: the key-value store in a data directory, the world (with its input and scene
+// rendering systems), the manager root created before the first scene, the main scene, the frame loop and a
+// clean quit. Used by the executable and by tests.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,10 @@
 #include "engine/KeyValueStore.h"
 #include "engine/World.h"
 
+namespace engine {
+class GameWindow;
+}
+
 namespace game {
 
 struct SessionOptions {
@@ -18,6 +23,7 @@ struct SessionOptions {
   bool developerBuild = false;     // `--dev`
   std::string scene = "Scenes/Main";
   float frameDelta = 1.0f / 60.0f; // seconds per frame in fixed-step runs
+  engine::GameWindow* window = nullptr;  // drawn into each frame when set (not owned; outlives the session)
 };
 
 class GameSession {

@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/FieldVisitor.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,11 @@ float CurveAt(const std::vector<AudioCurveKey>& curve, float x) {
 }
 
 }  // namespace
+
+void AudioCurveKey::VisitFields(FieldVisitor& v) {
+  v.Field("distance", distance);
+  v.Field("gain", gain);
+}
 
 float AudioSpatial::Attenuation(const AudioVoiceSettings& s, float distance) {
   const float maxDistance = std::max(s.maxDistance, 0.0f);

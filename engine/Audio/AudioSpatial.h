@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // Distance roll-off, as common engines draw it between minDistance and maxDistance.
 enum class AudioRolloffMode {
   Logarithmic,  // 1 up to minDistance, then minDistance / distance; held at its maxDistance value beyond
@@ -18,6 +20,7 @@ enum class AudioRolloffMode {
 struct AudioCurveKey {
   float distance = 0;  // fraction of maxDistance, 0..1
   float gain = 1;      // 0..1
+  void VisitFields(FieldVisitor& v);  // "distance", "gain" (templates)
 };
 
 struct AudioVoiceSettings {

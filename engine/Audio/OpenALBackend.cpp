@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "engine/Audio/OpenALBackend.h"
 
 #include <AL/al.h>
@@ -144,14 +145,16 @@ struct OpenALBackend::Impl {
 std::unique_ptr<OpenALBackend> OpenALBackend::Open(const std::string& deviceName) {
   const std::string what = deviceName.empty() ? std::string("the default audio device")
                                               : "audio device '" + deviceName + "'";
+  // The library's own error lines would repeat ours: keep it quiet unless asked otherwise.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
   if (!device) {
-    Debug::LogWarning("OpenAL: cannot open " + what + "; use another audio back-end");
+    Debug::LogWarning("OpenAL: cannot open " + what + "; running without sound");
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) {
-    Debug::LogWarning("OpenAL: cannot create a context on " + what + "; use another audio back-end");
+    Debug::LogWarning("OpenAL: cannot create a context on " + what + "; running without sound");
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
     return nullptr;

@@ -251,6 +251,28 @@ void Overlay::DrawImage(glm::vec2 position, glm::vec2 size, TextureId texture, g
                        ToIm(position + size), ImVec2(uvMin.x, 1.0f - uvMin.y), ImVec2(uvMax.x, 1.0f - uvMax.y), ToColor(tint));
 }
 
+void Overlay::DrawTriangles(std::span<const OverlayVertex> vertices, TextureId texture) {
+  if (!begun) Begin();
+  const size_t count = vertices.size() - vertices.size() % 3;
+  if (!begun || count == 0) return;
+  ImDrawList& list = state->list;
+  if (texture) list.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture.value)));
+  const ImVec2 white = list._Data->TexUvWhitePixel;
+  // ImGui indexes with 16 bits by default: reserve at most a few thousand vertices per call.
+  for (size_t start = 0; start < count;) {
+    const size_t n = std::min<size_t>(count - start, 3 * 4096);
+    list.PrimReserve(static_cast<int>(n), static_cast<int>(n));
+    for (size_t i = start; i < start + n; ++i) {
+      const OverlayVertex& v = vertices[i];
+      // Renderer textures hold their bottom row first (see DrawImage).
+      const ImVec2 uv = texture ? ImVec2(v.uv.x, 1.0f - v.uv.y) : white;
+      list.PrimVtx(ToIm(v.position), uv, ToColor(v.color));
+    }
+    start += n;
+  }
+  if (texture) list.PopTextureID();
+}
+
 void Overlay::DrawCircle(glm::vec2 centre, float radius, glm::vec4 color, int segments) {
   if (!begun) Begin();
   if (!begun) return;

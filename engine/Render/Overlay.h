@@ -28,6 +28,13 @@ class Window;
 
 enum class TextAlign : uint8_t { Left, Center, Right };
 
+// A corner of a triangle drawn by Overlay::DrawTriangles.
+struct OverlayVertex {
+  glm::vec2 position{0.0f};      // window pixels, y down
+  glm::vec2 uv{0.0f};            // texture coordinates, (0,0) the picture's top left (as DrawImage)
+  glm::vec4 color{1.0f};         // multiplies the texture
+};
+
 struct OverlayDesc {
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   // Sizes (pixels) baked into the atlas; text of another size scales the nearest larger one. The first is
@@ -58,6 +65,9 @@ class Overlay {
   // Texture tinted by colour (alpha included). uvMin/uvMax pick a part of it, (0,0) being its top left.
   void DrawImage(glm::vec2 position, glm::vec2 size, TextureId texture, glm::vec4 tint = glm::vec4(1.0f),
                  glm::vec2 uvMin = {0.0f, 0.0f}, glm::vec2 uvMax = {1.0f, 1.0f});
+  // Triangles, three vertices each (a trailing partial triangle is ignored), textured or, with no texture,
+  // plain colour. Serves rotated and projected quads and partly filled pictures.
+  void DrawTriangles(std::span<const OverlayVertex> vertices, TextureId texture = {});
   // segments 0: chosen from the radius.
   void DrawCircle(glm::vec2 centre, float radius, glm::vec4 color, int segments = 0);
   void DrawCircleOutline(glm::vec2 centre, float radius, glm::vec4 color, float thickness = 1.0f, int segments = 0);

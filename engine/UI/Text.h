@@ -1,10 +1,10 @@
 #pragma once
-// A UI text label: one string drawn with a font size, colour and alignment in its rect.
-// Only the data so far; layout and drawing come with the UI toolkit.
+// A UI text label: UTF-8 text drawn in its rect with a font size (canvas units), colour and alignment.
+// Lines break at '\n' and between words where the rect is too narrow; best fit picks the largest size in
+// minSize..maxSize at which every line fits the rect. Drawing measures with the draw list's font.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/UI/Graphic.h"
 
 namespace engine::ui {
 
@@ -21,13 +21,20 @@ enum class TextAnchor : int {
   LowerRight = 8,
 };
 
-class Text : public Component {
+class Text : public Graphic {
  public:
   std::string text;                              // UTF-8
-  int fontSize = 14;                             // pixels of the reference resolution
-  Color color{0.196f, 0.196f, 0.196f, 1.0f};     // dark grey
+  int fontSize = 14;                             // canvas units (reference pixels under a scaler)
   TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;                         // line advance in line heights
+  bool bestFit = false;
+  int minSize = 10;                              // best fit bounds, canvas units
+  int maxSize = 40;
 
+  Text();
+  void SetText(std::string_view value) { text = std::string(value); }
+
+  void Draw(UIDrawList& list, const GraphicDrawState& state) const override;
   void VisitFields(FieldVisitor& v) override;
 };
 

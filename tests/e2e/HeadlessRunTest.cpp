@@ -13,39 +13,20 @@
 #include <string>
 #include <thread>
 
+#include "e2e/GameRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-  RunResult r;
-  std::string cmd = std::string(OVITRON_EXE) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using e2e::FreshDir;
+using e2e::RunGame;
+using e2e::RunResult;
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
   return n;
-}
-
-fs::path FreshDir(const std::string& name) {
-  fs::path dir = fs::path(OVITRON_TEST_TMP) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 // Reads one integer row of the store straight from the file.

@@ -41,9 +41,7 @@ const bool probeRegistered = engine::RegisterComponent<MapProbe>("MapProbe");
 class GameRun {
  public:
   explicit GameRun(std::vector<int> maps = {0}, int numberMaps = 0) {
-    resources.CopyShipped("QBManager.template.json");
-    resources.CopyShipped("QBConfigData.asset.json");
-    resources.CopyShippedFolder("Fx");
+    resources.LinkShippedExcept({"Maps", "Scenes"});
     nlohmann::json scene = nlohmann::json::parse(resources.ReadShipped("Scenes/Main.scene.json"));
     if (numberMaps > 0)
       for (auto& root : scene["roots"])

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 // Small fixtures shared by the service and game tests: a temporary resources root, build flags restored
 // after the test, and a world with an in-memory key-value store and captured logs.
 #include <unistd.h>
@@ -50,10 +52,13 @@ class TempResources {
     fs::create_directories(p.parent_path());
     fs::copy_file(previous / file, p, fs::copy_options::overwrite_existing);
   }
-  // Copies a folder of the shipped resources with everything below it.
-  void CopyShippedFolder(const std::string& folder) const {
-    fs::create_directories(dir / folder);
-    fs::copy(previous / folder, dir / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  // Links every top-level entry of the shipped resources into this root, except the names given.
+  void LinkShippedExcept(std::initializer_list<std::string> except) const {
+    for (const auto& e : fs::directory_iterator(previous)) {
+      std::string name = e.path().filename().string();
+      if (std::find(except.begin(), except.end(), name) != except.end() || fs::exists(dir / name)) continue;
+      fs::create_symlink(e.path(), dir / name);
+    }
   }
   std::string ReadShipped(const std::string& file) const {
     std::ifstream in(previous / file, std::ios::binary);

@@ -1,0 +1,80 @@
+#pragma once
+// Draws a world into a GameWindow in the Render phase (after the Camera phase):
+//   1. the active, enabled MeshRenderers become DrawItems (object-to-world matrices in the renderer's
+//      convention, see RenderSpace), with their materials' colours, textures and transparency;
+//   2. the first active Light gives the directional light and ambient colour;
+//   3. the main Camera gives view, projection and clear colour; without one only the overlay is drawn;
+//   4. the overlay drawers draw the 2D layer, then the debug windows.
+// Without a window (headless runs) nothing is gathered or drawn. Created on demand by the components that
+// register with it; the app connects the window.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Render/DrawItem.h"
+#include "engine/Render/Lighting.h"
+#include "engine/Render/TextureId.h"
+#include "engine/World.h"
+
+namespace engine {
+
+class GameWindow;
+class IOverlayDrawer;
+class Light;
+class MeshRenderer;
+
+namespace render {
+class Overlay;
+}
+
+class SceneRenderer : public WorldSystem {
+ public:
+  static SceneRenderer& Of(World& world);
+  explicit SceneRenderer(World& world) : world(world) {}
+
+  uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Render); }
+  void Run(FramePhase phase, float deltaTime) override;
+  void OnComponentDestroyed(Component* c) override;
+
+  // The window drawn into (not owned; it must outlive this world or be disconnected). nullptr: none.
+  void SetWindow(GameWindow* target);
+  GameWindow* Window() const { return window; }
+  // On (the default): every frame is drawn. Off: only RenderFrame calls draw (a headless run's screenshot).
+  void SetRenderEveryFrame(bool value) { renderEveryFrame = value; }
+
+  // Draws the world as it stands into the window now; nothing without an open window.
+  // deltaSeconds: real time of the frame, for the debug windows.
+  void RenderFrame(float deltaSeconds = 1.0f / 60.0f);
+
+  // The frame's inputs as RenderFrame builds them (work without a window; textures then read none).
+  void BuildDrawList(std::vector<render::DrawItem>& out);
+  render::Lighting BuildLighting() const;
+
+  // The overlay hook: the drawer runs every rendered frame while the connection lives.
+  [[nodiscard]] ScopedConnection ConnectOverlayDrawer(IOverlayDrawer& drawer);
+  // The same for plain functions.
+  Event<render::Overlay&> onDrawOverlay;
+  Event<> onDrawDebugWindows;
+
+  // Registration (MeshRenderer and Light do it while enabled).
+  void Add(MeshRenderer* renderer);
+  void Remove(MeshRenderer* renderer);
+  void AddLight(Light* light);
+  void RemoveLight(Light* light);
+  size_t RendererCount() const { return renderers.size(); }
+
+ private:
+  render::TextureId TextureFor(const std::string& resourcePath);
+
+  World& world;
+  GameWindow* window = nullptr;
+  bool renderEveryFrame = true;
+  bool warnedNoCamera = false;
+  std::vector<MeshRenderer*> renderers;  // each knows its index (swap-remove)
+  std::vector<Light*> lights;            // in enable order
+  std::vector<render::DrawItem> items;   // reused every frame
+  std::unordered_map<std::string, render::TextureId> textures;  // by resource path; none when it failed
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/UI/TextMesh.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldVisitor.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/UI/TextLayout.h"
+#include "engine/UI/UIDrawList.h"
+#include "engine/UI/UIScreen.h"
+
+namespace engine::ui {
+
+static const bool registered = RegisterComponent<TextMesh>("TextMesh");
+
+void TextMesh::OnEnable() { UIScreen::Of(*gameObject->world).Add(this); }
+void TextMesh::OnDisable() { UIScreen::Of(*gameObject->world).Remove(this); }
+
+void TextMesh::Draw(UIDrawList& list, const UIScreen& screen) const {
+  if (text.empty() || !(color.a > 0)) return;
+  Vector2 base, top;
+  if (!screen.WorldToScreen(transform->position(), base) ||
+      !screen.WorldToScreen(transform->TransformPoint({0, LineHeight(), 0}), top))
+    return;
+  const float px = glm::length(top - base);
+  if (!(px > 0.5f)) return;
+  const std::vector<std::string> lines = TextLayout::Lines(text, px, 0, list);
+  float width = 0;
+  for (const std::string& l : lines) width = std::max(width, list.MeasureText(l, px).x);
+  const float height = px + (lines.size() - 1) * px;
+  // The anchor's point of the block sits at the Transform.
+  const int a = std::clamp(static_cast<int>(anchor), 0, 8);
+  const glm::vec2 at = screen.ToWindow(base);
+  const glm::vec2 lo(at.x - 0.5f * (a % 3) * width, at.y - 0.5f * (a / 3) * height);
+  TextLayout::Draw(list, lines, px, 1, lo, lo + glm::vec2(width, height), std::clamp(static_cast<int>(alignment), 0, 2),
+                   0, color.ToVec4());
+}
+
+void TextMesh::VisitFields(FieldVisitor& v) {
+  v.Field("text", text);
+  v.Field("fontSize", fontSize);
+  v.Field("characterSize", characterSize);
+  v.Field("color", color);
+  v.Field("anchor", anchor);
+  v.Field("alignment", alignment);
+}
+
+}  // namespace engine::ui

@@ -3,8 +3,11 @@
 #include <set>
 #include <string>
 
+#include "engine/Camera/Camera.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "game/Cam.h"
+#include "game/Tools/CanvasWorldFollower.h"
 #include "game/Tools/ColorTools.h"
 #include "game/Tools/FakePlayerTools.h"
 #include "game/Tools/TimeManager.h"
@@ -79,6 +82,49 @@ TEST(FakePlayerTools, EveryEntryCanBePickedAndAnEmptyListGivesNothing) {
   tools->_avatar.clear();
   EXPECT_EQ(tools->GetRandomAvatar(), "");
   EXPECT_EQ(w.logs.Count(engine::LogLevel::Error, "avatar list is empty"), 1);
+}
+
+TEST(CanvasWorldFollower, TurnsWithTheCustomCameraOrElseTheRigsCamera) {
+  struct Case {
+    bool useCustom, hasCustom, followsCustom;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const Case& c : cases) {
+    testkit::TestWorld w;
+    engine::GameObject* rigObject = w.world->CreateGameObject("Cam");
+    rigObject->SetActive(false);
+    engine::Camera* camera = w.world->CreateGameObject("Main Camera", rigObject->transform())->AddComponent<engine::Camera>();
+    camera->transform->SetEulerAngles({50, 0, 0});
+    rigObject->AddComponent<game::Cam>()->qbCamera = camera;
+    rigObject->SetActive(true);
+    engine::Transform* custom = w.world->CreateGameObject("Custom")->transform();
+    custom->SetEulerAngles({0, 90, 0});
+
+    engine::GameObject* canvas = w.world->CreateGameObject("Canvas");
+    canvas->SetActive(false);
+    auto* follower = canvas->AddComponent<game::CanvasWorldFollower>();
+    follower->useCumtomCam = c.useCustom;
+    if (c.hasCustom) follower->customCam = custom;
+    canvas->SetActive(true);
+    w.Step();
+
+    engine::Transform* expected = c.followsCustom ? custom : camera->transform;
+    EXPECT_EQ(follower->targetCam(), expected) << c.useCustom << c.hasCustom;
+    EXPECT_LT(glm::length(canvas->transform()->forward() - expected->forward()), 1e-4f) << c.useCustom << c.hasCustom;
+    // It stays parallel when the camera turns, wherever the canvas stands.
+    canvas->transform()->SetPosition({40, -3, 7});
+    expected->SetEulerAngles({10, -30, 0});
+    w.Step();
+    EXPECT_LT(glm::length(canvas->transform()->forward() - expected->forward()), 1e-4f) << c.useCustom << c.hasCustom;
+  }
+
+  // With no camera at all the canvas keeps its rotation and says why.
+  testkit::TestWorld w;
+  engine::GameObject* canvas = w.world->CreateGameObject("Lonely");
+  canvas->AddComponent<game::CanvasWorldFollower>();
+  w.Step(2);
+  EXPECT_EQ(canvas->transform()->forward(), engine::Vector3(0, 0, 1));
+  EXPECT_EQ(w.logs.Count(engine::LogLevel::Error, "CanvasWorldFollower on 'Lonely'"), 1);
 }
 
 TEST(UtilsEase, CurvesRunFromZeroToOneAndSwitchAtTheMiddle) {

@@ -1,7 +1,5 @@
 #include "engine/JsonFieldReader.h"
 
-#include <cstdlib>
-
 #include "engine/Debug.h"
 
 namespace engine {
@@ -151,15 +149,9 @@ void JsonFieldReader::Field(std::string_view name, Color& v) {
   const auto* j = Get(name);
   if (!j) return;
   if (j->is_string()) {
-    std::string s = j->get<std::string>();
-    if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9)) {
-      char* end = nullptr;
-      unsigned long x = std::strtoul(s.c_str() + 1, &end, 16);
-      if (end && *end == 0) {
-        if (s.size() == 7) x = (x << 8) | 0xFF;
-        v = {((x >> 24) & 0xFF) / 255.0f, ((x >> 16) & 0xFF) / 255.0f, ((x >> 8) & 0xFF) / 255.0f, (x & 0xFF) / 255.0f};
-        return;
-      }
+    if (std::optional<Color> c = Color::FromHtml(j->get_ref<const std::string&>())) {
+      v = *c;
+      return;
     }
     Bad(name, "a colour \"#RRGGBB[AA]\"");
     return;

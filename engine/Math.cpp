@@ -2,12 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 Color Color::Lerp(const Color& a, const Color& b, float t) {
   t = math::Clamp01(t);
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+std::optional<Color> Color::FromHtml(std::string_view text) {
+  if (text.size() != 7 && text.size() != 9) return std::nullopt;
+  if (text[0] != '#') return std::nullopt;
+  uint32_t x = 0;
+  for (char ch : text.substr(1)) {
+    int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    x = (x << 4) | static_cast<uint32_t>(d);
+  }
+  if (text.size() == 7) x = (x << 8) | 0xFF;
+  auto channel = [x](int shift) { return static_cast<float>((x >> shift) & 0xFF) / 255.0f; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 namespace math {

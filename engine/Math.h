@@ -1,6 +1,9 @@
 #pragma once
 // Math types of the engine over glm. Convention: left-handed, +X right, +Y up, +Z forward; angles in
 // degrees at the API, Euler rotations applied Z, then X, then Y (roll, pitch, yaw).
+#include <optional>
+#include <string_view>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,6 +26,8 @@ struct Color {
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
+  // An HTML colour "#RRGGBB" (alpha 1) or "#RRGGBBAA", hex digits of either case; nullopt otherwise.
+  static std::optional<Color> FromHtml(std::string_view text);
 };
 
 namespace math {

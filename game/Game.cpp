@@ -16,6 +16,8 @@
 #include "game/Menus/MenuWin.h"
 #include "game/Player/CharacterControl.h"
 #include "game/Player/Player.h"
+#include "game/Tools/ColorTools.h"
+#include "game/Tools/FxTools.h"
 #include "game/Utils/DataManager.h"
 #include "game/Utils/ResourcesManager.h"
 
@@ -28,6 +30,8 @@ void Game::VisitFields(engine::FieldVisitor& v) {
   v.Field("menuGame", menuGame);
   v.Field("menuLose", menuLose);
   v.Field("menuWin", menuWin);
+  v.Field("fxTool", fxTool);
+  v.Field("colorTool", colorTool);
   v.Field("newAreaElementsToShow", newAreaElementsToShow);
   v.Field("oldAreaElementsToHide", oldAreaElementsToHide);
   v.Field("toShowDuringAB", toShowDuringAB);

@@ -19,6 +19,8 @@ class MenuLose;
 class MenuWin;
 class MapManager;
 class Map;
+class FxTools;
+class ColorTools;
 
 class Game : public QBBehaviour {
  public:
@@ -36,6 +38,8 @@ class Game : public QBBehaviour {
   engine::Ref<MenuLose> menuLose;
   engine::Ref<MenuWin> menuWin;
   engine::Ref<engine::Transform> trash;
+  engine::Ref<FxTools> fxTool;
+  engine::Ref<ColorTools> colorTool;
   engine::Ref<engine::GameObject> newAreaElementsToShow;
   std::vector<engine::Ref<engine::GameObject>> oldAreaElementsToHide;
   std::vector<engine::Ref<engine::GameObject>> toShowDuringAB;

@@ -304,21 +304,11 @@ AnimatorSystem& AnimatorSystem::Of(World& world) {
   return world.AddSystem<AnimatorSystem>();
 }
 
-void AnimatorSystem::Add(Animator* a) {
-  for (const auto& r : animators)
-    if (r.Get() == a) return;
-  animators.emplace_back(a);
-}
-
-void AnimatorSystem::Remove(Animator* a) {
-  for (auto& r : animators)
-    if (r.Get() == a) r.Reset();
-}
+void AnimatorSystem::Add(Animator* a) { animators.Add(a); }
+void AnimatorSystem::Remove(Animator* a) { animators.Remove(a); }
 
 void AnimatorSystem::Run(FramePhase, float deltaTime) {
-  for (size_t i = 0; i < animators.size(); ++i)
-    if (Animator* a = animators[i].Get(); a && a->IsActiveAndEnabled()) a->Advance(deltaTime);
-  std::erase_if(animators, [](const Ref<Animator>& r) { return !r; });
+  animators.ForEachActive([deltaTime](Animator& a) { a.Advance(deltaTime); });
 }
 
 }  // namespace engine

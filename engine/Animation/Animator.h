@@ -10,6 +10,7 @@
 #include "engine/Animation/AnimationEvents.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Behaviour.h"
+#include "engine/ComponentList.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -101,7 +102,7 @@ class AnimatorSystem : public WorldSystem {
   void Remove(Animator* a);
 
  private:
-  std::vector<Ref<Animator>> animators;
+  ComponentList<Animator> animators;
 };
 
 }  // namespace engine

@@ -20,6 +20,11 @@ class Physics {
   // The closest collider along the ray on a layer of layerMask; triggers only with hitTriggers.
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
                       RaycastHit& hit, bool hitTriggers = false);
+  // The same with the hit first and the rest optional.
+  static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
+                      uint32_t layerMask = kAllLayers, bool hitTriggers = false) {
+    return Raycast(origin, direction, maxDistance, layerMask, hit, hitTriggers);
+  }
   // Every collider along the ray, nearest first.
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,

@@ -117,6 +117,11 @@ void Guarded(const Behaviour& b, const char* what, F&& f) {
 
 }  // namespace
 
+btTransform PhysicsWorld::BodyPose(const Rigidbody& rb, const Vector3& p, const Quaternion& q) {
+  if (rb.offsetRot == Quaternion(1, 0, 0, 0)) return ToBt(p + q * rb.offsetPos, q);
+  return ToBt(p, q) * ToBt(rb.offsetPos, rb.offsetRot);
+}
+
 template <class T>
 void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
   T* last = list.back();
@@ -220,7 +225,9 @@ void PhysicsWorld::Register(Rigidbody& rb) {
   rb.body->setUserIndex2(rb.GetInstanceID());
   rb.syncedPos = rb.transform->position();
   rb.syncedRot = rb.transform->rotation();
-  rb.body->setWorldTransform(ToBt(rb.syncedPos, rb.syncedRot));
+  rb.offsetPos = Vector3(0);
+  rb.offsetRot = Quaternion(1, 0, 0, 0);
+  rb.body->setWorldTransform(BodyPose(rb, rb.syncedPos, rb.syncedRot));
   rb.body->setInterpolationWorldTransform(rb.body->getWorldTransform());
   rb.applied = Rigidbody::Settings{};
   rb.shapeDirty = true;
@@ -357,7 +364,6 @@ void PhysicsWorld::PlaceBodyInBulletWorld(Rigidbody& rb) {
 
 void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
   TakeBodyOutOfBulletWorld(rb);
-  bool centred = rb.solids.size() == 1;
   for (Collider* s : rb.solids) {
     const Vector3 scale = s->transform->lossyScale();
     if (!s->shape || s->shapeStale || !SameBits(s->builtKey, s->Key()) || !SameBits(s->builtScale, scale)) {
@@ -368,18 +374,24 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& rb) {
       s->shapeStale = false;
     }
     LocalPose(rb, *s, scale, s->syncedPos, s->syncedRot);
-    centred = centred && s->syncedPos == Vector3(0) && s->syncedRot == Quaternion(1, 0, 0, 0);
   }
   rb.compound.reset();
+  rb.offsetPos = Vector3(0);
+  rb.offsetRot = Quaternion(1, 0, 0, 0);
   btCollisionShape* shape = emptyShape.get();
-  if (centred) {
+  if (rb.solids.size() == 1) {
+    // One solid needs no compound: the Bullet body sits at the solid's centre instead.
     shape = rb.solids.front()->shape.get();
+    rb.offsetPos = rb.solids.front()->syncedPos;
+    rb.offsetRot = rb.solids.front()->syncedRot;
   } else if (!rb.solids.empty()) {
     rb.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(rb.solids.size()));
     for (Collider* s : rb.solids) rb.compound->addChildShape(ToBt(s->syncedPos, s->syncedRot), s->shape.get());
     shape = rb.compound.get();
   }
   rb.body->setCollisionShape(shape);
+  rb.body->setWorldTransform(BodyPose(rb, rb.syncedPos, rb.syncedRot));
+  rb.body->setInterpolationWorldTransform(rb.body->getWorldTransform());
   rb.shapeDirty = false;
   rb.applied.mass = -1;  // the inertia follows the shape
   PlaceBodyInBulletWorld(rb);
@@ -493,15 +505,16 @@ void PhysicsWorld::CheckSolids(Rigidbody& rb) {
     Quaternion q;
     LocalPose(rb, s, scale, p, q);
     if (SameBits(p, s.syncedPos) && SameBits(q, s.syncedRot)) continue;
-    if (!rb.compound) {
-      // The single centred solid moved off the body's origin: it needs a compound now.
-      rb.shapeDirty = true;
-      bodiesDirty = true;
-      continue;
-    }
     s.syncedPos = p;
     s.syncedRot = q;
-    rb.compound->updateChildTransform(static_cast<int>(i), ToBt(p, q), true);
+    if (rb.compound) {
+      rb.compound->updateChildTransform(static_cast<int>(i), ToBt(p, q), true);
+    } else {
+      rb.offsetPos = p;
+      rb.offsetRot = q;
+      rb.body->setWorldTransform(BodyPose(rb, rb.syncedPos, rb.syncedRot));
+      rb.body->setInterpolationWorldTransform(rb.body->getWorldTransform());
+    }
     moved = true;
   }
   if (moved && rb.inBulletWorld) {
@@ -524,7 +537,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, bool forStep, float stepSeconds) {
     rb.moveQueued = rb.rotateQueued = false;
     rb.syncedPos = t.position();
     rb.syncedRot = t.rotation();
-    b.setWorldTransform(ToBt(rb.syncedPos, rb.syncedRot));
+    b.setWorldTransform(BodyPose(rb, rb.syncedPos, rb.syncedRot));
     // A kinematic body keeps its last pose as the interpolation pose: Bullet derives its velocity from the two.
     if (!kinematic) b.setInterpolationWorldTransform(b.getWorldTransform());
     moved = true;
@@ -534,7 +547,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rb, bool forStep, float stepSeconds) {
     if (!SameBits(p, rb.syncedPos) || !SameBits(q, rb.syncedRot)) {
       rb.syncedPos = p;
       rb.syncedRot = q;
-      b.setWorldTransform(ToBt(p, q));
+      b.setWorldTransform(BodyPose(rb, p, q));
       b.setInterpolationWorldTransform(b.getWorldTransform());
       moved = true;
     }
@@ -582,7 +595,7 @@ void PhysicsWorld::SyncOwnObject(Collider& c, bool forStep) {
 void PhysicsWorld::PullBodies() {
   for (Rigidbody* rb : bodies) {
     if (rb->applied.isKinematic || !rb->inBulletWorld || !rb->awakeAtStep) continue;
-    const btTransform& tr = rb->body->getWorldTransform();
+    const btTransform tr = rb->body->getWorldTransform() * ToBt(rb->offsetPos, rb->offsetRot).inverse();
     rb->transform->SetPositionAndRotation(ToVector3(tr.getOrigin()), ToQuaternion(tr.getRotation()));
     rb->syncedPos = rb->transform->position();
     rb->syncedRot = rb->transform->rotation();

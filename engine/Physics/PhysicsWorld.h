@@ -49,6 +49,7 @@ class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btEmptyShape;
 class btOverlapFilterCallback;
+class btTransform;
 
 namespace engine {
 
@@ -125,6 +126,8 @@ class PhysicsWorld final : public WorldSystem {
   // Takes item out of a list where each item knows its index (slot), moving the last item into its place.
   template <class T>
   static void SwapRemove(std::vector<T*>& list, T& item);
+  // Bullet pose of a body whose object is at (p, q).
+  static btTransform BodyPose(const Rigidbody& rb, const Vector3& p, const Quaternion& q);
 
   void Sync(bool forStep, float stepSeconds);
   void CheckSolids(Rigidbody& rb);

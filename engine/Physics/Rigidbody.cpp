@@ -138,7 +138,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& f, const Vector3& point, Force
   const bool massless = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
   const float m = body->getInvMass() > 0 ? 1 / body->getInvMass() : 0;
   const bool instant = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
-  AddTorque(glm::cross(point - transform->position(), massless ? f * m : f), instant ? ForceMode::Impulse : ForceMode::Force);
+  const Vector3 arm = point - ToVector3(body->getCenterOfMassPosition());
+  AddTorque(glm::cross(arm, massless ? f * m : f), instant ? ForceMode::Impulse : ForceMode::Force);
 }
 
 bool Rigidbody::IsSleeping() const { return Simulated() && body && !body->isActive(); }

@@ -2,7 +2,7 @@
 // A simulated body. Dynamic bodies (the default) fall under gravity, take forces and collide; kinematic
 // bodies (isKinematic) move only where game code puts them and push dynamic bodies out of their way. The
 // colliders on the object and its descendants (down to the next Rigidbody) make the body's shape; the
-// centre of mass is the object's origin.
+// centre of mass is the centre of its collider when it has one solid collider, else the object's origin.
 //
 // The body and its Transform stay in step: the physics step writes the pose of awake dynamic bodies to the
 // Transform, and a Transform moved by game code (SetPosition, Translate, a tween ...) moves the body at the
@@ -138,8 +138,11 @@ class Rigidbody final : public Component {
   bool resetVelocity = false;
   Vector3 force{0}, torque{0};            // N and N·m for the next step
   Vector3 accel{0}, angularAccel{0};      // m/s² and rad/s² for the next step
-  Vector3 syncedPos{0};
+  Vector3 syncedPos{0};               // the object's pose last given to or taken from Bullet
   Quaternion syncedRot{1, 0, 0, 0};
+  // Pose of the Bullet body in the object's frame: the centre of a single solid, else identity.
+  Vector3 offsetPos{0};
+  Quaternion offsetRot{1, 0, 0, 0};
 };
 
 }  // namespace engine

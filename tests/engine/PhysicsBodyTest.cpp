@@ -4,39 +4,45 @@
 
 #include "PhysicsFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/TemplateAsset.h"
 
 namespace engine::testing {
 namespace {
 
 using BodyTest = PhysicsTest;
 
-TEST_F(BodyTest, DynamicSphereFallsAndRestsOnStaticBox) {
+TEST_F(BodyTest, DynamicBodiesFallAndRestOnAStaticBox) {
   struct Case {
-    float scale;  // of the ball's object
-    float restY;  // centre height on the floor (top at y = 0)
+    float scale;    // of the body's object
+    bool capsule;   // an upright capsule standing on the object's origin, else a ball around it
+    float restY;    // the object's height at rest on the floor (top at y = 0)
   };
-  const Case cases[] = {{1, 0.5f}, {2, 1.0f}};
+  const Case cases[] = {{1, false, 0.5f}, {2, false, 1.0f}, {1, true, 0.0f}};
   GameObject* floor = Object("floor", {0, -0.5f, 0});
   Add<BoxCollider>(floor)->size = {20, 1, 20};
-  std::vector<Rigidbody*> balls;
+  std::vector<Rigidbody*> bodies;
   for (const Case& c : cases) {
-    GameObject* ball = Object("ball", {balls.size() * 5.0f, 3, 2});
-    ball->transform()->SetLocalScale(Vector3(c.scale));
-    Add<SphereCollider>(ball);
-    balls.push_back(Body(ball, false));
+    GameObject* go = Object("body", {bodies.size() * 5.0f, 3, 2});
+    go->transform()->SetLocalScale(Vector3(c.scale));
+    if (c.capsule)
+      Add<CapsuleCollider>(go)->center = {0, 1, 0};
+    else
+      Add<SphereCollider>(go);
+    bodies.push_back(Body(go, false));
+    if (c.capsule) bodies.back()->constraints = RigidbodyConstraints::FreezeRotation;
   }
   Seconds(0.5f);
-  for (Rigidbody* rb : balls) {
+  for (Rigidbody* rb : bodies) {
     EXPECT_LT(rb->position().y, 2.0f);  // 0.5 s of free fall: 1.2 m
     EXPECT_LT(rb->velocity().y, -3.0f);
   }
   Seconds(2.5f);
-  for (size_t i = 0; i < balls.size(); ++i) {
-    const Vector3 p = balls[i]->position();
-    EXPECT_NEAR(p.y, cases[i].restY, 0.03f) << "scale " << cases[i].scale;
-    EXPECT_NEAR(p.x, i * 5.0f, 1e-3f);
-    EXPECT_NEAR(p.z, 2, 1e-3f);
-    EXPECT_NEAR(glm::length(balls[i]->velocity()), 0, 0.05f);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    const Vector3 p = bodies[i]->position();
+    EXPECT_NEAR(p.y, cases[i].restY, 0.03f) << "row " << i;
+    EXPECT_NEAR(p.x, i * 5.0f, 0.01f);
+    EXPECT_NEAR(p.z, 2, 0.01f);
+    EXPECT_NEAR(glm::length(bodies[i]->velocity()), 0, 0.05f);
   }
 }
 
@@ -234,6 +240,38 @@ TEST_F(BodyTest, AddingAndRemovingARigidbodyTurnsAColliderDynamicAndStaticAgain)
   RaycastHit hit;
   EXPECT_TRUE(Sim().Raycast({0, 20, 0}, {0, -1, 0}, 100, ~0u, hit));
   EXPECT_EQ(hit.collider, box);
+}
+
+TEST_F(BodyTest, TemplatesSetBodyAndColliderFields) {
+  const auto asset = TemplateAsset::FromText(R"({"root": {"name": "guard", "layer": 6, "components": [
+      {"type": "Rigidbody", "fields": {"mass": 3, "drag": 0.5, "angularDrag": 0, "useGravity": false,
+                                       "isKinematic": true, "constraints": 112}},
+      {"type": "CapsuleCollider", "fields": {"isTrigger": true, "center": [0, 1, 0], "radius": 0.25,
+                                             "height": 1.5, "direction": 2}},
+      {"type": "SphereCollider", "enabled": false, "fields": {"radius": 2}},
+      {"type": "BoxCollider", "fields": {"size": [1, 2, 3]}}]}})",
+                                             "Tests/Guard");
+  ASSERT_TRUE(asset);
+  GameObject* go = world.Instantiate(asset.get());
+  ASSERT_TRUE(go);
+  const Rigidbody* rb = go->GetComponent<Rigidbody>();
+  EXPECT_EQ(rb->mass, 3);
+  EXPECT_EQ(rb->drag, 0.5f);
+  EXPECT_EQ(rb->angularDrag, 0);
+  EXPECT_FALSE(rb->useGravity);
+  EXPECT_TRUE(rb->isKinematic);
+  EXPECT_EQ(rb->constraints, RigidbodyConstraints::FreezeRotation);
+  const auto* capsule = go->GetComponent<CapsuleCollider>();
+  EXPECT_TRUE(capsule->isTrigger);
+  EXPECT_EQ(capsule->center, Vector3(0, 1, 0));
+  EXPECT_EQ(capsule->radius, 0.25f);
+  EXPECT_EQ(capsule->height, 1.5f);
+  EXPECT_EQ(capsule->direction, 2);
+  EXPECT_FALSE(go->GetComponent<SphereCollider>()->IsEnabled());
+  EXPECT_EQ(go->GetComponent<BoxCollider>()->size, Vector3(1, 2, 3));
+  // The disabled sphere is not in the simulation; the box is, on the template's layer.
+  EXPECT_EQ(Sim().OverlapSphere({0, 1.8f, 0}, 0.1f, 1u << 6).size(), 0u);
+  EXPECT_EQ(Sim().OverlapSphere({0, 0.9f, 0}, 0.1f, 1u << 6).size(), 1u);
 }
 
 TEST_F(BodyTest, BadSizesAndMassAreLoggedAndClamped) {

@@ -72,8 +72,35 @@ TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
 
 TEST_F(QueryTest, RayFromInsideAColliderMissesIt) {
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast({0, 0, 5}, {0, 0, 1}, 100, Physics::kAllLayers, hit));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 5}, {0, 0, 1}, hit));
   EXPECT_EQ(NameOf(hit), "far");
+  ASSERT_TRUE(Physics::Raycast({0, 0, 2}, {0, 0, 1}, 100, Physics::kAllLayers, hit, true));
+  EXPECT_EQ(NameOf(hit), "near") << "from inside the trigger ball";
+}
+
+TEST_F(PhysicsTest, BoundsFollowCentreScaleAndRotation) {
+  GameObject* boxObject = Object("box", {10, 0, 0});
+  boxObject->transform()->SetLocalScale({1, 2, 1});
+  boxObject->transform()->SetRotation(math::Euler(0, 90, 0));
+  BoxCollider* box = Add<BoxCollider>(boxObject);
+  box->size = {2, 1, 4};
+  box->center = {0, 0, 1};
+  GameObject* ballObject = Object("ball", {0, 5, 0});
+  ballObject->transform()->SetLocalScale({1, 3, 1});
+  SphereCollider* ball = Add<SphereCollider>(ballObject);
+  CapsuleCollider* capsule = Add<CapsuleCollider>(Object("capsule", {0, 0, -3}));
+  struct Case {
+    Collider* collider;
+    Vector3 center, extents;
+  };
+  const Case cases[] = {{box, {11, 0, 0}, {2, 1, 1}}, {ball, {0, 5, 0}, Vector3(1.5f)}, {capsule, {0, 0, -3}, {0.5f, 1, 0.5f}}};
+  for (const Case& c : cases) {
+    const Bounds b = c.collider->bounds();
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(b.center[axis], c.center[axis], 1e-4f) << c.collider->gameObject->name;
+      EXPECT_NEAR(b.extents[axis], c.extents[axis], 1e-4f) << c.collider->gameObject->name;
+    }
+  }
 }
 
 TEST_F(QueryTest, QueriesSeeStaticCollidersWhereTheirTransformsAreNow) {

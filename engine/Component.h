@@ -37,6 +37,10 @@ class Component : public Object {
   void SetEnabled(bool value);
   // Enabled, awake, and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
+  // True once Destroy (without delay) was called on this component, or it was destroyed.
+  bool IsDestroyQueued() const { return destroyQueued || destroyed; }
+  // True for Behaviour and its subclasses (a cheap test for systems that call Behaviour callbacks).
+  bool IsBehaviour() const { return isBehaviour; }
 
   // Per-class execution-order number (lower runs first); 0 unless the class is registered with one.
   int ExecutionOrder() const { return executionOrder; }

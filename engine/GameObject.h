@@ -29,6 +29,8 @@ class GameObject final : public Object {
   // Activation runs Awake (first time) and OnEnable / OnDisable on the subtree, in execution order.
   void SetActive(bool value);
   bool CompareTag(std::string_view t) const { return tag == t; }
+  // True once Destroy (without delay) was called on this object, or it was destroyed; not its ancestors.
+  bool IsDestroyQueued() const { return destroyQueued || destroyed; }
   // Kept when the world loads another scene.
   bool persistent = false;
 

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+using TriggerTest = PhysicsTest;
+using Log = std::vector<std::string>;
+
+// A static trigger zone (2 m box at the origin) and a kinematic ball that moves through it.
+class ZoneTest : public PhysicsTest {
+ protected:
+  ZoneTest() {
+    zone = Object("zone", {0, 0, 0});
+    Add<BoxCollider>(zone, true)->size = Vector3(2);
+    Listen(zone);
+    ball = Object("ball", {-5, 0, 0});
+    ballCollider = Add<SphereCollider>(ball);
+    ballBody = Body(ball, true);
+    Listen(ball);
+    StepOnce();
+  }
+  // Moves the ball to x at the next step and returns what the step's callbacks heard.
+  Log MoveTo(float x) {
+    ballBody->MovePosition({x, 0, 0});
+    StepOnce();
+    return TakeLog();
+  }
+  GameObject* zone = nullptr;
+  GameObject* ball = nullptr;
+  SphereCollider* ballCollider = nullptr;
+  Rigidbody* ballBody = nullptr;
+};
+
+TEST_F(ZoneTest, EnterStayExitInOrderOncePerStep) {
+  EXPECT_EQ(MoveTo(-3), Log{});
+  EXPECT_EQ(MoveTo(-1), (Log{"zone enter ball", "ball enter zone"}));
+  EXPECT_EQ(Sim().TriggerEvents().size(), 1u);
+  EXPECT_EQ(Sim().TriggerEvents()[0].phase, TriggerPhase::Enter);
+  EXPECT_EQ(Sim().TriggerEvents()[0].trigger.Get()->gameObject, zone);
+  EXPECT_EQ(MoveTo(0), (Log{"zone stay ball", "ball stay zone"}));
+  EXPECT_EQ(MoveTo(1), (Log{"zone stay ball", "ball stay zone"}));
+  EXPECT_EQ(MoveTo(3), (Log{"zone exit ball", "ball exit zone"}));
+  EXPECT_EQ(MoveTo(3), Log{});
+  EXPECT_TRUE(Sim().TriggerEvents().empty());
+
+  // One long frame of five fixed steps inside: five stays, one per step.
+  MoveTo(0);
+  world.Step(0.1f);
+  Log fiveStays;
+  for (int i = 0; i < 5; ++i) fiveStays.insert(fiveStays.end(), {"zone stay ball", "ball stay zone"});
+  EXPECT_EQ(TakeLog(), fiveStays);
+}
+
+TEST_F(ZoneTest, TeleportOutRaisesExit) {
+  MoveTo(0);
+  ballBody->Teleport({50, 0, 0});
+  StepOnce();
+  EXPECT_EQ(TakeLog(), (Log{"zone exit ball", "ball exit zone"}));
+  // A plain transform move counts the same, back in and out again.
+  ball->transform()->SetPosition({0.5f, 0, 0});
+  StepOnce();
+  EXPECT_EQ(TakeLog(), (Log{"zone enter ball", "ball enter zone"}));
+  ball->transform()->SetPosition({-50, 0, 0});
+  StepOnce();
+  EXPECT_EQ(TakeLog(), (Log{"zone exit ball", "ball exit zone"}));
+}
+
+TEST_F(ZoneTest, EnableWhileOverlappingRaisesEnterAndDisableRaisesExit) {
+  MoveTo(0);
+  TakeLog();
+  struct Case {
+    const char* action;
+    Log heard;  // at the next step
+  };
+  const Case cases[] = {
+      {"disable collider", {"zone exit ball", "ball exit zone"}},
+      {"", {}},
+      {"enable collider", {"zone enter ball", "ball enter zone"}},
+      {"deactivate ball", {"zone exit ball"}},
+      {"activate ball", {"zone enter ball", "ball enter zone"}},
+      {"disable and enable collider", {"zone exit ball", "ball exit zone", "zone enter ball", "ball enter zone"}},
+      {"", {"zone stay ball", "ball stay zone"}},
+  };
+  for (const Case& c : cases) {
+    const std::string a = c.action;
+    if (a == "disable collider") ballCollider->SetEnabled(false);
+    if (a == "enable collider") ballCollider->SetEnabled(true);
+    if (a == "deactivate ball") ball->SetActive(false);
+    if (a == "activate ball") ball->SetActive(true);
+    if (a == "disable and enable collider") {
+      ballCollider->SetEnabled(false);
+      ballCollider->SetEnabled(true);
+    }
+    StepOnce();
+    EXPECT_EQ(TakeLog(), c.heard) << "after '" << c.action << "'";
+  }
+}
+
+TEST_F(ZoneTest, ColliderDestroyedOrDisabledDuringDispatchDropsItsPair) {
+  struct Case {
+    const char* action;  // what the zone does to the victim when it hears the victim enter
+    Log firstStep;
+    Log nextStep;
+  };
+  const Case cases[] = {
+      {"Destroy", {"zone enter ball", "ball enter zone", "zone enter victim"}, {"zone stay ball", "ball stay zone"}},
+      {"DestroyImmediate", {"zone enter ball", "ball enter zone", "zone enter victim"}, {"zone stay ball", "ball stay zone"}},
+      {"disable", {"zone enter ball", "ball enter zone", "zone enter victim"},
+       {"zone exit victim", "victim exit zone", "zone stay ball", "ball stay zone"}},
+  };
+  MoveTo(-5);
+  for (const Case& c : cases) {
+    const Ref<GameObject> victim = Object("victim", {0, 0.5f, 0});
+    Add<SphereCollider>(victim.Get());
+    Body(victim.Get(), true);
+    Listen(victim.Get());
+    const std::string action = c.action;
+    zone->GetComponent<TriggerLog>()->onEnter = [&](Collider* other) {
+      if (other->gameObject->name != "victim") return;
+      if (action == "Destroy") world.Destroy(other->gameObject);
+      if (action == "DestroyImmediate") world.DestroyImmediate(other->gameObject);
+      if (action == "disable") other->SetEnabled(false);
+    };
+    EXPECT_EQ(MoveTo(0), c.firstStep) << c.action;
+    EXPECT_EQ(MoveTo(0), c.nextStep) << c.action;
+    EXPECT_EQ(MoveTo(-5), (Log{"zone exit ball", "ball exit zone"})) << c.action;
+    world.Destroy(victim.Get());
+    zone->GetComponent<TriggerLog>()->onEnter = nullptr;
+  }
+}
+
+TEST_F(TriggerTest, PairsNeedATriggerAndARigidbody) {
+  struct Case {
+    bool aTrigger, aBody, bTrigger, bBody;
+    bool reported;
+  };
+  const Case cases[] = {
+      {true, false, false, false, false},  // static trigger, static collider
+      {true, false, true, false, false},   // two static triggers
+      {false, true, false, false, false},  // no trigger
+      {true, false, false, true, true},    // static trigger, kinematic collider
+      {true, true, false, false, true},    // kinematic trigger, static collider
+      {true, true, true, true, true},      // two kinematic triggers
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    const float x = row * 10.0f;
+    GameObject* a = Object("a" + std::to_string(row), {x, 0, 0});
+    Add<SphereCollider>(a, c.aTrigger);
+    if (c.aBody) Body(a, true);
+    GameObject* b = Object("b" + std::to_string(row), {x + 0.5f, 0, 0});
+    Add<BoxCollider>(b, c.bTrigger);
+    if (c.bBody) Body(b, true);
+    StepOnce();
+    EXPECT_EQ(Sim().TriggerEvents().size(), c.reported ? 1u : 0u) << "row " << row;
+    Destroy(a);
+    Destroy(b);
+    ++row;
+  }
+}
+
+TEST_F(TriggerTest, CollidersOfABodyReportToTheBodyObjectAndNeverToEachOther) {
+  GameObject* zone = Object("zone", {0, 0, 0});
+  Add<SphereCollider>(zone, true);
+  Listen(zone);
+  GameObject* cart = Object("cart", {-10, 0, 0});
+  Rigidbody* rb = Body(cart, true);
+  Listen(cart);
+  GameObject* front = Object("front", {-9, 0, 0}, cart->transform());
+  Add<BoxCollider>(front)->size = Vector3(0.5f);
+  GameObject* back = Object("back", {-11, 0, 0}, cart->transform());
+  Add<BoxCollider>(back)->size = Vector3(0.5f);
+  GameObject* sensor = Object("sensor", {-10, 2, 0}, cart->transform());
+  Add<SphereCollider>(sensor, true);
+  StepOnce();
+  EXPECT_EQ(TakeLog(), Log{}) << "the cart's own colliders do not pair";
+
+  // Only the front enters: the cart hears it too, as a collider of its body.
+  rb->MovePosition({-1, 0, 0});
+  StepOnce();
+  EXPECT_EQ(TakeLog(), (Log{"zone enter front", "cart enter zone"}));
+  rb->MovePosition({1, 0, 0});
+  StepOnce();
+  EXPECT_EQ(TakeLog(), (Log{"zone exit front", "cart exit zone", "zone enter back", "cart enter zone"}));
+}
+
+}  // namespace
+}  // namespace engine::testing

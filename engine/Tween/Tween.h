@@ -150,7 +150,9 @@ class Tween {
   void Kill(bool complete = false);
   // Jumps to the end (the end of the last loop) and completes. Does nothing to endless loops.
   void Complete();
-  // Back to the start values and paused; includeDelay: it will wait its delay again when played.
+  // Back to the start values and paused (it stays until killed or its target dies, so it can be played
+  // again); includeDelay: it will wait its delay again when played. A tween already at its start writes
+  // nothing.
   void Rewind(bool includeDelay = true);
   // Rewind, then play.
   void Restart(bool includeDelay = true);

@@ -789,7 +789,9 @@ void TweenSystem::RewindSlot(uint32_t slot, bool includeDelay) {
     MarkKilled(slot);
     return;
   }
-  if (r.started) Goto(slot, 0, false);
+  // Already at its start (rewound before): nothing is written, so a tween left behind by an earlier rewind
+  // does not pull the property back to an old start.
+  if (r.started && (r.elapsed > 0 || r.completed)) Goto(slot, 0, false);
   if (r.killed) return;
   r.completed = false;
   r.playing = false;

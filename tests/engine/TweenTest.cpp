@@ -185,6 +185,11 @@ TEST_F(TweenTest, RewindReturnsToTheEarliestStartAndStops) {
   EXPECT_FALSE(first.IsPlaying());
   Step(10);
   EXPECT_EQ(t->position(), Vector3(0));
+  // Rewound again after the object moved on: the paused tweens are already at their starts and write nothing.
+  t->SetPosition(Vector3(7, 7, 7));
+  Tween::Rewind(t);
+  EXPECT_EQ(t->position(), Vector3(7, 7, 7));
+  t->SetPosition(Vector3(0));
 
   // Played again, the delayed scale waits its delay again and starts from the same values.
   delayed.Play();

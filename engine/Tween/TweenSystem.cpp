@@ -356,12 +356,13 @@ void TweenSystem::Run(FramePhase, float deltaTime) {
       needsCompact = true;
       continue;
     }
-    if (!r.playing) {
-      r.carrying = false;
-      continue;
-    }
+    // Paused tweens too: a tween rewound or paused when its target died would otherwise hold its record.
     if (!TargetsAlive(r)) {
       MarkKilled(slot);
+      continue;
+    }
+    if (!r.playing) {
+      r.carrying = false;
       continue;
     }
     float step = r.unscaled ? realDelta : deltaTime;

@@ -239,8 +239,12 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweensSilently) {
   float alpha = 1;
   Tween fade = Tween::To([&] { return alpha; }, [&](float a) { alpha = a, ++sets; }, 0.0f, 1).SetTarget(owner);
   fade.OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+  // A paused tween goes with its target as well.
+  engine::GameObject* paused = world->CreateGameObject("paused");
+  Tween::Move(paused->transform(), Vector3(1), 1).Pause();
   Step(3);
   const int setsBefore = sets;
+  world->Destroy(paused);
   world->Destroy(box);
   world->Destroy(owner->gameObject);
   Step(1);  // destruction happens at the end of this frame

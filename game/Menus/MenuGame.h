@@ -1,5 +1,6 @@
 #pragma once
-// In-game menu (the HUD); holds the camera-toggle button.
+// In-game menu (the HUD): the camera-toggle button and the panels that the laboratory's kiosks and floor
+// buttons open and close. Panels are switched on and off here; their zoom and contents belong to the HUD.
 #include "engine/GameObject.h"
 #include "game/Menus/AMenu.h"
 
@@ -7,7 +8,24 @@ namespace game {
 
 class MenuGame : public AMenu {
  public:
-  engine::Ref<engine::GameObject> bToggleCamera;  // the camera-toggle button's object
+  engine::Ref<engine::GameObject> bToggleCamera;                 // the camera-toggle button's object
+  engine::Ref<engine::GameObject> uIFightButton;                 // the fight button panel
+  engine::Ref<engine::GameObject> uIComputeur;                   // the computer's free-cash panel
+  engine::Ref<engine::GameObject> uIAssistanteUpgradeContainer;  // the assistant's cash-for-an-ad panel
+  int cashToGive = 0;                 // the assistant's reward in money (coins of 10)
+  bool isComputeurDisplayed = false;  // the computer panel is open
+
+  // The registered game's HUD, or none.
+  static MenuGame* Current();
+
+  // Closes the fight-button, assistant and computer panels.
+  void HideUi();
+  // Opens the fight-button panel (the fight floor button is stood on while armed).
+  void DisplayFightButton();
+  // Opens the computer panel.
+  void DisplayComputeurUi();
+  // cashToGive := level x 100, then opens the assistant panel.
+  void DisplayAssistanteUi(int level);
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "fennick/Abstracts/AResourcesManager.h"
 #include "game/Map/Map.h"
+#include "game/Map/Money.h"
 #include "game/Utils/DataManager.h"
 
 namespace game {
@@ -71,7 +72,14 @@ engine::Template<Map> ResourcesManager::_GetMap(int num) {
 
 void ResourcesManager::SpawnDroppedMoney(const engine::Vector3& position) {
   if (!moneyPref) return;
-  engine::Instantiate(moneyPref, position, engine::Quaternion(1, 0, 0, 0));
+  engine::GameObject* coin = engine::Instantiate(moneyPref, position, engine::Quaternion(1, 0, 0, 0));
+  Money* money = coin ? coin->GetComponent<Money>() : nullptr;
+  if (!money) {
+    if (coin) engine::Debug::LogError("Coin template '" + moneyPref.path + "' has no Money at its root", this);
+    return;
+  }
+  money->isJump = true;
+  money->isGoToPlayer = true;
 }
 
 }  // namespace game

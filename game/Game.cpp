@@ -18,6 +18,7 @@
 #include "game/Player/Player.h"
 #include "game/Tools/ColorTools.h"
 #include "game/Tools/FxTools.h"
+#include "game/Tools/UiTools.h"
 #include "game/Utils/DataManager.h"
 #include "game/Utils/ResourcesManager.h"
 
@@ -32,6 +33,7 @@ void Game::VisitFields(engine::FieldVisitor& v) {
   v.Field("menuWin", menuWin);
   v.Field("fxTool", fxTool);
   v.Field("colorTool", colorTool);
+  v.Field("uiTool", uiTool);
   v.Field("newAreaElementsToShow", newAreaElementsToShow);
   v.Field("oldAreaElementsToHide", oldAreaElementsToHide);
   v.Field("toShowDuringAB", toShowDuringAB);

@@ -21,6 +21,7 @@ class MapManager;
 class Map;
 class FxTools;
 class ColorTools;
+class UiTools;
 
 class Game : public QBBehaviour {
  public:
@@ -40,6 +41,7 @@ class Game : public QBBehaviour {
   engine::Ref<engine::Transform> trash;
   engine::Ref<FxTools> fxTool;
   engine::Ref<ColorTools> colorTool;
+  engine::Ref<UiTools> uiTool;  // button tween helpers; nothing reads it
   engine::Ref<engine::GameObject> newAreaElementsToShow;
   std::vector<engine::Ref<engine::GameObject>> oldAreaElementsToHide;
   std::vector<engine::Ref<engine::GameObject>> toShowDuringAB;

@@ -1,6 +1,7 @@
 #include "game/Player/Player.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
 #include "game/Player/CharacterControl.h"
 
@@ -21,6 +22,26 @@ void Player::Awake() {
 engine::Vector3 Player::CharacterPosition() const {
   if (engine::GameObject* model = character.Get()) return model->transform()->position();
   return transform->position();
+}
+
+CharacterControl* Player::Control() {
+  CharacterControl* control = characterControl.Get();
+  if (!control && !reportedNoControl)
+    engine::Debug::LogError("Player '" + gameObject->name + "' has no CharacterControl; the joystick moves nothing", gameObject);
+  reportedNoControl = !control;
+  return control;
+}
+
+void Player::Move(float angle, engine::Vector2 input) {
+  if (CharacterControl* control = Control()) control->Move(angle, input);
+}
+
+void Player::Release() {
+  if (CharacterControl* control = Control()) control->Release();
+}
+
+void Player::Reset() {
+  if (CharacterControl* control = Control()) control->Reset();
 }
 
 }  // namespace game

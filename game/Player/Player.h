@@ -1,5 +1,5 @@
 #pragma once
-// The player: the current model and its controller.
+// The player: the current model and its controller, which the joystick steers through Move and Release.
 #include "engine/Math.h"
 #include "game/Utils/QBBehaviour.h"
 
@@ -15,10 +15,21 @@ class Player : public QBBehaviour {
   // World position of the current model (the player's own when there is none).
   engine::Vector3 CharacterPosition() const;
 
+  // Forwarded to the current model's CharacterControl (nothing without one; logged once).
+  // angle: heading in degrees about the vertical, clockwise seen from above, 0 along world +z.
+  void Move(float angle, engine::Vector2 input);
+  void Release();
+  void Reset();
+
   void VisitFields(engine::FieldVisitor& v) override;
 
  protected:
   void Awake() override;
+
+ private:
+  CharacterControl* Control();
+
+  bool reportedNoControl = false;
 };
 
 }  // namespace game

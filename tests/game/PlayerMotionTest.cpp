@@ -2,6 +2,8 @@
 // state, and the whole road from queued pointer events on the main scene to the model's controller.
 #include <gtest/gtest.h>
 
+#include "game/Cam.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -158,6 +160,44 @@ TEST(PlayerMotion, AFingerOnTheJoystickAreaWalksThePlayerAndOnlyItsReleaseStopsI
   EXPECT_TRUE(control->IsMoving());
   EXPECT_EQ(control->GetRotation(), 45);
   EXPECT_EQ(run.logs.Count(engine::LogLevel::Error, ""), 0);
+}
+
+TEST(PlayerMotion, ASecondOfDragToTheRightRunsAlongTheViewsRightAndTheReleaseGlidesToAStop) {
+  MainScene run;
+  CharacterControl* control = run.control();
+  ASSERT_NE(control, nullptr);
+  engine::Transform* model = control->transform;
+  game::Cam* rig = game::QBBehaviour::CAM.Get();
+  ASSERT_NE(rig, nullptr);
+  const engine::Vector3 right = rig->transform->right();
+  const engine::Vector3 start = model->position();
+
+  const Vector2 press = MainScene::At(0.5f, 0.7f);
+  run.Queue(InputEventType::PointerDown, 1, press);
+  run.session->Step();
+  run.Queue(InputEventType::PointerMove, 1, press + Vector2(MainScene::At(0.25f, 0).x, 0));
+  for (int frame = 0; frame < 60; ++frame) run.session->Step();  // one second at 60 fps
+  EXPECT_TRUE(run.IsRun());
+  EXPECT_FLOAT_EQ(control->speed(), CharacterControl::RUN_SPEED);  // 0.5 per step reaches the ceiling
+  const engine::Vector3 moved = model->position() - start;
+  // Turning 15 degrees a step, the model faces the view's right within the first six steps, then runs there
+  // at 5 m/s: about 4.3 m along the right in the second, nothing across it.
+  EXPECT_GT(glm::dot(moved, right), 3.8f);
+  EXPECT_LT(glm::dot(moved, right), 5.0f);
+  EXPECT_LT(std::abs(glm::dot(moved, rig->transform->forward() * engine::Vector3(1, 0, 1))), 0.8f);
+  EXPECT_NEAR(glm::dot(model->forward(), right), 1.0f, 1e-3f);
+
+  // Released (in the release frame's Update, after its physics steps): speed falls by 1.5 per step
+  // (curve(1) = 1), from 5 to 0 in four steps of 0.02 s, within the next five frames.
+  run.Queue(InputEventType::PointerUp, 1, press + Vector2(MainScene::At(0.25f, 0).x, 0));
+  run.session->Step();
+  EXPECT_FALSE(run.IsRun());
+  for (int frame = 0; frame < 5; ++frame) run.session->Step();
+  EXPECT_EQ(control->speed(), 0);
+  const engine::Vector3 stopped = model->position();
+  EXPECT_LT(glm::length(stopped - (start + moved)), 0.5f);  // 3.5 + 2 + 0.5 speed units over steps of 0.02 s
+  run.session->Step();
+  EXPECT_EQ(model->position(), stopped);
 }
 
 TEST(PlayerMotion, TheHeldJoystickIsOnTheWindowsFrame) {

@@ -10,8 +10,10 @@
 
 #include "engine/JsonFieldReader.h"
 #include "engine/Random.h"
+#include "game/Laboratory/Fetus.h"
 #include "game/Map/Map.h"
 #include "game/PNJ/Creature.h"
+#include "game/PNJ/Enemy.h"
 #include "game/Utils/DataManager.h"
 #include "support/TestKit.h"
 
@@ -276,6 +278,111 @@ TEST_F(MapChoiceTest, FluidColoursComeFromTheColourSourceByKind) {
                                                {D::Human, palette.grey},  {D::Robot, palette.grey}};
   for (auto [kind, color] : kinds) EXPECT_EQ(r->GetDnaTypeColor(kind), color) << static_cast<int>(kind);
   EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "no colour tool"), 2);
+}
+
+// ------------------------------------------------------------------------- shipped content
+
+// Every template field (list elements included) of a component, by field name.
+class TemplateFields final : public engine::FieldVisitor {
+ public:
+  std::vector<std::pair<std::string, std::string>> found;  // field name, resource path
+
+  void Field(std::string_view, bool&) override {}
+  void Field(std::string_view, int&) override {}
+  void Field(std::string_view, unsigned&) override {}
+  void Field(std::string_view, float&) override {}
+  void Field(std::string_view, double&) override {}
+  void Field(std::string_view, std::string&) override {}
+  void Field(std::string_view, engine::Vector2&) override {}
+  void Field(std::string_view, engine::Vector3&) override {}
+  void Field(std::string_view, engine::Quaternion&) override {}
+  void Field(std::string_view, engine::Color&) override {}
+  void Link(std::string_view, engine::LinkSlot&) override {}
+  void Asset(std::string_view name, engine::AssetSlot& slot) override {
+    if (std::string_view(slot.kind) == "template") found.emplace_back(name.empty() ? list : std::string(name), slot.path);
+  }
+  bool BeginList(std::string_view name, size_t&) override {
+    list = std::string(name);
+    return true;
+  }
+  void BeginElement(size_t) override {}
+  void EndElement() override {}
+  void EndList() override {}
+  bool BeginRecord(std::string_view) override { return true; }
+  void EndRecord() override {}
+  bool IsReading() const override { return false; }
+  using engine::FieldVisitor::Field;
+
+ private:
+  std::string list;
+};
+
+TEST(ShippedFighters, EveryTemplateTheSceneNamesBuildsItsFighterAndAnimatesQuietly) {
+  testkit::TestWorld t;
+  t.resources.LinkShippedExcept({});
+  nlohmann::json scene = nlohmann::json::parse(t.resources.ReadShipped("Scenes/Main.scene.json"));
+  nlohmann::json fields;
+  for (auto& root : scene["roots"])
+    for (auto& c : root.value("components", nlohmann::json::array()))
+      if (c["type"] == "ResourcesManager") fields = c["fields"];
+  ASSERT_TRUE(fields.is_object());
+  std::unique_ptr<engine::TemplateAsset> holder = engine::TemplateAsset::FromText(
+      nlohmann::json{{"root", {{"name", "ResourcesManager"}, {"components", {{{"type", "ResourcesManager"}, {"fields", fields}}}}}}}
+          .dump(),
+      "Test/ResourcesManager");
+  ASSERT_TRUE(holder);
+  auto* r = t.world->Instantiate(holder.get())->GetComponent<ResourcesManager>();
+  ASSERT_NE(r, nullptr);
+
+  TemplateFields named;
+  r->VisitFields(named);
+  std::map<std::string, std::string> kindOf;  // path -> "Creature", "Enemy" or "object"
+  int creatures = 0;
+  for (const auto& [field, path] : named.found) {
+    if (path.empty()) continue;  // not set in the scene
+    const std::string kind = field.rfind("enemyListLevel", 0) == 0 ? "Enemy"
+                             : field.find("Pref") != std::string::npos ? "object"
+                                                                       : "Creature";
+    if (kind == "Creature") ++creatures;
+    kindOf[path] = kind;
+  }
+  EXPECT_EQ(creatures, 20);
+  kindOf["Creatures/FetusHuman"] = "Fetus";  // held by the laboratory
+  kindOf["Creatures/FetusDino"] = "Fetus";
+
+  for (const auto& [path, kind] : kindOf) {
+    const engine::TemplateAsset* asset = engine::TemplateAsset::Load(path);
+    ASSERT_NE(asset, nullptr) << path;
+    engine::GameObject* go = t.world->Instantiate(asset);
+    ASSERT_NE(go, nullptr) << path;
+    if (kind == "Creature") {
+      auto* c = go->GetComponent<game::Creature>();
+      ASSERT_NE(c, nullptr) << path;
+      EXPECT_TRUE(c->visual.Get()) << path;
+      EXPECT_GT(c->life, 0) << path;
+      EXPECT_EQ(go->tag, "Creature") << path;
+    } else if (kind == "Enemy") {
+      auto* e = go->GetComponent<game::Enemy>();
+      ASSERT_NE(e, nullptr) << path;
+      EXPECT_TRUE(e->visual.Get()) << path;
+      EXPECT_GT(e->life, 0) << path;
+    } else if (kind == "Fetus") {
+      EXPECT_NE(go->GetComponent<game::Fetus>(), nullptr) << path;
+    }
+  }
+  // Every clip finds the limbs it moves.
+  t.Step(10);
+  EXPECT_TRUE(t.logs.Entries().empty()) << t.logs.Entries().front().message;
+
+  // Waves grow with the level and fit the arenas' ten enemy positions.
+  size_t previous = 1;
+  for (int level = 1; level <= ResourcesManager::NUMBER_ENEMY_LISTS; ++level) {
+    const ResourcesManager::EnemyList& wave = r->GetEnemyListOfCurrentLevel(level);
+    EXPECT_GE(wave.size(), previous) << "level " << level;
+    EXPECT_LE(wave.size(), 10u) << "level " << level;
+    for (const auto& enemy : wave) EXPECT_TRUE(enemy) << "level " << level << " " << enemy.path;
+    previous = wave.size();
+  }
 }
 
 }  // namespace

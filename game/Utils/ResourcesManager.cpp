@@ -6,9 +6,11 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "fennick/Abstracts/AResourcesManager.h"
+#include "game/Game.h"
 #include "game/Map/Map.h"
 #include "game/PNJ/Creature.h"
 #include "game/PNJ/Enemy.h"
+#include "game/Tools/ColorTools.h"
 #include "game/Utils/DataManager.h"
 
 namespace game {
@@ -206,22 +208,41 @@ float ResourcesManager::GetAttackAnimationValue(FacultyType facultyType) {
   }
 }
 
-std::optional<RM::FluidColors> ResourcesManager::Colors(const char* kind, int value) {
-  if (colorSource) return colorSource();
-  engine::Debug::LogError(std::string("ResourcesManager: no colour tool for the ") + kind + " colour " +
+const ColorTools* ResourcesManager::Palette(const char* kind, int value) const {
+  Game* g = GAME.Get();
+  if (const ColorTools* colors = g ? g->colorTool.Get() : nullptr) return colors;
+  engine::Debug::LogError(std::string("ResourcesManager: no colour tool on the game for the ") + kind + " colour " +
                               std::to_string(value) + "; answering transparent black",
                           this);
-  return std::nullopt;
+  return nullptr;
 }
 
 engine::Color ResourcesManager::GetFacultyTypeColor(FacultyType facultyType) {
-  std::optional<FluidColors> colors = Colors("faculty", static_cast<int>(facultyType));
+  const ColorTools* colors = Palette("faculty", static_cast<int>(facultyType));
   return colors ? FacultyTypeColor(*colors, facultyType) : engine::Color::Clear();
 }
 
 engine::Color ResourcesManager::GetDnaTypeColor(DnaType dnaType) {
-  std::optional<FluidColors> colors = Colors("DNA", static_cast<int>(dnaType));
+  const ColorTools* colors = Palette("DNA", static_cast<int>(dnaType));
   return colors ? DnaTypeColor(*colors, dnaType) : engine::Color::Clear();
+}
+
+engine::Color ResourcesManager::FacultyTypeColor(const ColorTools& colors, FacultyType facultyType) {
+  switch (facultyType) {
+    case FacultyType::Force: return colors.blue;
+    case FacultyType::Speed: return colors.green;
+    case FacultyType::Life: return colors.red;
+    default: return colors.grey;
+  }
+}
+
+engine::Color ResourcesManager::DnaTypeColor(const ColorTools& colors, DnaType dnaType) {
+  switch (dnaType) {
+    case DnaType::Dino: return colors.brown;
+    case DnaType::Animal: return colors.pink;
+    case DnaType::Monster: return colors.purpule;
+    default: return colors.grey;
+  }
 }
 
 void ResourcesManager::SpawnDroppedMoney(const engine::Vector3& position) {

@@ -4,8 +4,6 @@
 // set of plugged ingredients, the attack-animation value of a faculty and the fluid colour of a faculty or
 // DNA kind; and the coin and floating-text templates.
 #include <array>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 namespace game {
 
 class Map;
+class ColorTools;
 class Creature;
 class Enemy;
 
@@ -25,11 +24,6 @@ class ResourcesManager : public QBBehaviour {
  public:
   using CreatureTemplate = engine::Template<Creature>;
   using EnemyList = std::vector<engine::Template<Enemy>>;
-
-  // The seven fluid colours, named as the game's colour tool names them.
-  struct FluidColors {
-    engine::Color blue, green, red, grey, brown, pink, purpule;
-  };
 
   static const std::string PATH_MAP;  // "Maps/"
   static constexpr int NUMBER_ENEMY_LISTS = 30;
@@ -58,10 +52,6 @@ class ResourcesManager : public QBBehaviour {
   engine::Template<engine::GameObject> floatingTextMoneyPref;   // money text
   engine::Template<engine::GameObject> floatingTextDamagePref;  // damage text
 
-  // Where the colour getters read their colours; the game's colour tool is wired in here. Unset, the
-  // getters log and answer transparent black (what the colour tool holds before its first frame).
-  std::function<FluidColors()> colorSource;
-
   // The level-map template of the stored level (empty, logged, when none can be had).
   engine::Template<Map> GetMap();
   // The template of map index num modulo the map count, loaded on first use.
@@ -77,14 +67,12 @@ class ResourcesManager : public QBBehaviour {
   // The value written to a fighter's attack animation parameter for its faculty.
   static float GetAttackAnimationValue(FacultyType facultyType);
   // The fluid colour of a faculty (blue, green, red, else grey) and of a DNA kind (brown, pink, purpule,
-  // else grey), from colorSource.
+  // else grey), from GAME's colour tool; transparent black, logged, when there is none.
   engine::Color GetFacultyTypeColor(FacultyType facultyType);
   engine::Color GetDnaTypeColor(DnaType dnaType);
-  // The same choices on any palette with the colour tool's field names.
-  template <class Palette>
-  static engine::Color FacultyTypeColor(const Palette& colors, FacultyType facultyType);
-  template <class Palette>
-  static engine::Color DnaTypeColor(const Palette& colors, DnaType dnaType);
+  // The same choices on a given palette.
+  static engine::Color FacultyTypeColor(const ColorTools& colors, FacultyType facultyType);
+  static engine::Color DnaTypeColor(const ColorTools& colors, DnaType dnaType);
   const CreatureTemplate& GetRobot() const { return Robot; }
   const CreatureTemplate& GetTitan() const { return Titan; }
 
@@ -106,30 +94,10 @@ class ResourcesManager : public QBBehaviour {
 
   // The stored level (the default level without a progress store).
   int StoredLevel() const;
-  // colorSource's colours; none, logged with the kind and value asked for, when it is unset.
-  std::optional<FluidColors> Colors(const char* kind, int value);
+  // GAME's colour tool; nullptr, logged with the kind and value asked for, when there is none.
+  const ColorTools* Palette(const char* kind, int value) const;
 
   std::vector<engine::Template<Map>> _maps;
 };
-
-template <class Palette>
-engine::Color ResourcesManager::FacultyTypeColor(const Palette& colors, FacultyType facultyType) {
-  switch (facultyType) {
-    case FacultyType::Force: return colors.blue;
-    case FacultyType::Speed: return colors.green;
-    case FacultyType::Life: return colors.red;
-    default: return colors.grey;
-  }
-}
-
-template <class Palette>
-engine::Color ResourcesManager::DnaTypeColor(const Palette& colors, DnaType dnaType) {
-  switch (dnaType) {
-    case DnaType::Dino: return colors.brown;
-    case DnaType::Animal: return colors.pink;
-    case DnaType::Monster: return colors.purpule;
-    default: return colors.grey;
-  }
-}
 
 }  // namespace game

@@ -11,9 +11,11 @@
 #include "engine/JsonFieldReader.h"
 #include "engine/Random.h"
 #include "game/Laboratory/Fetus.h"
+#include "game/Game.h"
 #include "game/Map/Map.h"
 #include "game/PNJ/Creature.h"
 #include "game/PNJ/Enemy.h"
+#include "game/Tools/ColorTools.h"
 #include "game/Utils/DataManager.h"
 #include "support/TestKit.h"
 
@@ -255,27 +257,33 @@ TEST(ResourcesManagerTables, AttackAnimationValueOfEveryFaculty) {
     EXPECT_EQ(ResourcesManager::GetAttackAnimationValue(faculty), value) << static_cast<int>(faculty);
 }
 
-TEST_F(MapChoiceTest, FluidColoursComeFromTheColourSourceByKind) {
+TEST_F(MapChoiceTest, FluidColoursComeFromTheGamesColourToolByKind) {
   ResourcesManager* r = Make(4, 0);
-  // Without a source the colour is transparent black, logged.
+  // Without a game, or a game without its colour tool, the colour is transparent black, logged.
   EXPECT_EQ(r->GetFacultyTypeColor(FacultyType::Force), engine::Color::Clear());
+  auto* game = t.world->CreateGameObject("Game")->AddComponent<game::Game>();
   EXPECT_EQ(r->GetDnaTypeColor(DnaType::Dino), engine::Color::Clear());
   EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "no colour tool"), 2);
 
-  const ResourcesManager::FluidColors palette{.blue = {0, 0, 1}, .green = {0, 1, 0}, .red = {1, 0, 0},
-                                              .grey = {0.5f, 0.5f, 0.5f}, .brown = {0.6f, 0.4f, 0.2f},
-                                              .pink = {1, 0.7f, 0.8f}, .purpule = {0.6f, 0.4f, 1}};
-  r->colorSource = [&] { return palette; };
+  auto* palette = t.world->CreateGameObject("ColorTools")->AddComponent<game::ColorTools>();
+  palette->blue = {0, 0, 1};
+  palette->green = {0, 1, 0};
+  palette->red = {1, 0, 0};
+  palette->grey = {0.5f, 0.5f, 0.5f};
+  palette->brown = {0.6f, 0.4f, 0.2f};
+  palette->pink = {1, 0.7f, 0.8f};
+  palette->purpule = {0.6f, 0.4f, 1};
+  game->colorTool = palette;
   using F = FacultyType;
   const std::pair<F, engine::Color> faculties[] = {
-      {F::Force, palette.blue},     {F::Speed, palette.green},   {F::Life, palette.red},   {F::Placebo, palette.grey},
-      {F::SpeedForce, palette.grey}, {F::Money, palette.grey},   {F::Fire, palette.grey},  {F::Leaf, palette.grey}};
+      {F::Force, palette->blue},      {F::Speed, palette->green}, {F::Life, palette->red},  {F::Placebo, palette->grey},
+      {F::SpeedForce, palette->grey}, {F::Money, palette->grey},  {F::Fire, palette->grey}, {F::Leaf, palette->grey}};
   for (auto [faculty, color] : faculties)
     EXPECT_EQ(r->GetFacultyTypeColor(faculty), color) << static_cast<int>(faculty);
   using D = DnaType;
-  const std::pair<D, engine::Color> kinds[] = {{D::Dino, palette.brown},  {D::Animal, palette.pink},
-                                               {D::Monster, palette.purpule}, {D::Placebo, palette.grey},
-                                               {D::Human, palette.grey},  {D::Robot, palette.grey}};
+  const std::pair<D, engine::Color> kinds[] = {{D::Dino, palette->brown},      {D::Animal, palette->pink},
+                                               {D::Monster, palette->purpule}, {D::Placebo, palette->grey},
+                                               {D::Human, palette->grey},      {D::Robot, palette->grey}};
   for (auto [kind, color] : kinds) EXPECT_EQ(r->GetDnaTypeColor(kind), color) << static_cast<int>(kind);
   EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "no colour tool"), 2);
 }

@@ -2,11 +2,17 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
+#include "game/Laboratory/Computeur.h"
+#include "game/Laboratory/Laboratory.h"
 
 namespace game {
 
 static const bool registered = engine::RegisterComponent<MapManager>("MapManager");
 
-void MapManager::VisitFields(engine::FieldVisitor& v) { v.Field("pnjAssistante", pnjAssistante); }
+void MapManager::VisitFields(engine::FieldVisitor& v) {
+  v.Field("laboratory", laboratory);
+  v.Field("pnjAssistante", pnjAssistante);
+  v.Field("computeur", computeur);
+}
 
 }  // namespace game

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/Camera/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Input/Input.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Particles/ParticleSystemUpdater.h"
 #include "engine/Resources.h"
 #include "engine/Scene/GameWindow.h"
 #include "engine/Scene/IOverlayDrawer.h"
@@ -12,6 +16,8 @@
 #include "engine/Scene/MeshRenderer.h"
 #include "engine/Scene/RenderSpace.h"
 #include "engine/Transform.h"
+#include "engine/UI/UIRenderer.h"
+#include "engine/UI/UIScreen.h"
 
 namespace engine {
 
@@ -98,6 +104,33 @@ void SceneRenderer::BuildDrawList(std::vector<render::DrawItem>& out) {
   }
 }
 
+void SceneRenderer::AppendParticles(std::vector<render::DrawItem>& out, const Quaternion& facing) const {
+  const auto* updater = world.GetSystem<ParticleSystemUpdater>();
+  if (!updater) return;
+  const Matrix4 turn = glm::mat4_cast(facing);
+  for (const Ref<ParticleSystem>& ref : updater->Systems()) {
+    const ParticleSystem* system = ref.Get();
+    if (!system || !system->IsActiveAndEnabled()) continue;
+    for (const Particle& p : system->Particles()) {
+      render::DrawItem& item = out.emplace_back();
+      item.mesh = render::MeshKind::Quad;
+      item.model = RenderSpace::Model(glm::translate(Matrix4(1), p.position) * turn * glm::scale(Matrix4(1), Vector3(p.size)));
+      item.color = p.color.ToVec4();
+      item.transparent = true;
+    }
+  }
+}
+
+void SceneRenderer::DrawUi(render::Overlay& overlay, const render::CameraView* view) {
+  ui::UIScreen& screen = ui::UIScreen::Of(world);
+  if (view)
+    screen.SetCamera(*view);
+  else
+    screen.ClearCamera();
+  uiList.SetTarget(&overlay, &window->GetRenderer());
+  ui::UIRenderer::Of(world).Draw(uiList);
+}
+
 render::Lighting SceneRenderer::BuildLighting() const {
   render::Lighting lighting;
   lighting.direction = RenderSpace::Direction(Vector3(-0.3f, -1.0f, 0.5f));
@@ -116,8 +149,10 @@ void SceneRenderer::RenderFrame(float deltaSeconds) {
   if (!window || !window->IsOpen()) return;
   render::CameraView view;
   glm::vec4 clear(0.0f, 0.0f, 0.0f, 1.0f);
-  if (Camera* camera = Camera::MainIn(world)) {
+  Camera* camera = Camera::MainIn(world);
+  if (camera) {
     BuildDrawList(items);
+    AppendParticles(items, camera->transform->rotation());
     view = camera->RenderView();
     clear = camera->backgroundColor.ToVec4();
     warnedNoCamera = false;
@@ -131,6 +166,7 @@ void SceneRenderer::RenderFrame(float deltaSeconds) {
   render::Overlay& overlay = window->GetOverlay();
   if (!overlay.IsReady()) return;
   overlay.Begin();
+  DrawUi(overlay, camera ? &view : nullptr);
   onDrawOverlay.Invoke(overlay);
   overlay.End();
   overlay.FeedInput(Input::Events());

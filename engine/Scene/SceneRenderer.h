@@ -4,7 +4,9 @@
 //      convention, see RenderSpace), with their materials' colours, textures and transparency;
 //   2. the first active Light gives the directional light and ambient colour;
 //   3. the main Camera gives view, projection and clear colour; without one only the overlay is drawn;
-//   4. the overlay drawers draw the 2D layer, then the debug windows.
+//      the live particles of the enabled ParticleSystems become camera-facing quads (blended);
+//   4. the world's UI (3D texts and world-space canvases through the camera, then screen canvases), then
+//      the overlay drawers draw the 2D layer, then the debug windows.
 // Without a window (headless runs) nothing is gathered or drawn. Created on demand by the components that
 // register with it; the app connects the window.
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/Render/DrawItem.h"
 #include "engine/Render/Lighting.h"
 #include "engine/Render/TextureId.h"
+#include "engine/UI/OverlayDrawList.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -49,6 +52,9 @@ class SceneRenderer : public WorldSystem {
 
   // The frame's inputs as RenderFrame builds them (work without a window; textures then read none).
   void BuildDrawList(std::vector<render::DrawItem>& out);
+  // Appends one quad per live particle of the active, enabled ParticleSystems: size x size at the
+  // particle's position, turned as `facing` (the camera's rotation) so it faces the camera, in its colour.
+  void AppendParticles(std::vector<render::DrawItem>& out, const Quaternion& facing) const;
   render::Lighting BuildLighting() const;
 
   // The overlay hook: the drawer runs every rendered frame while the connection lives.
@@ -66,6 +72,8 @@ class SceneRenderer : public WorldSystem {
 
  private:
   render::TextureId TextureFor(const std::string& resourcePath);
+  // The world's UI into the overlay, seen through view (none: 3D texts and world canvases are skipped).
+  void DrawUi(render::Overlay& overlay, const render::CameraView* view);
 
   World& world;
   GameWindow* window = nullptr;
@@ -75,6 +83,7 @@ class SceneRenderer : public WorldSystem {
   std::vector<Light*> lights;            // in enable order
   std::vector<render::DrawItem> items;   // reused every frame
   std::unordered_map<std::string, render::TextureId> textures;  // by resource path; none when it failed
+  ui::OverlayDrawList uiList;  // the UI's drawing into the window's overlay
 };
 
 }  // namespace engine

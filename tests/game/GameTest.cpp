@@ -37,10 +37,10 @@ struct MapProbe : QBBehaviour {
 const bool probeRegistered = engine::RegisterComponent<MapProbe>("MapProbe");
 
 // The shipped main scene, root template and settings in a temporary resources root, with test level maps
-// (Maps/Map0 .. for the indices given) and, when asked, another map count on the scene's ResourcesManager.
+// (Maps/Map0 .. for the indices given) and that map count (one unless told) on the scene's ResourcesManager.
 class GameRun {
  public:
-  explicit GameRun(std::vector<int> maps = {0}, int numberMaps = 0) {
+  explicit GameRun(std::vector<int> maps = {0}, int numberMaps = 1) {
     resources.LinkShippedExcept({"Maps", "Scenes"});
     nlohmann::json scene = nlohmann::json::parse(resources.ReadShipped("Scenes/Main.scene.json"));
     if (numberMaps > 0)

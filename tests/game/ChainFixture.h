@@ -27,6 +27,7 @@
 #include "fennick/QBConfig.h"
 #include "fennick/QBManager.h"
 #include "game/Game.h"
+#include "game/Laboratory/ElectricityPump.h"
 #include "game/Laboratory/Fetus.h"
 #include "game/Laboratory/LabLinks.h"
 #include "game/Laboratory/Ovitron.h"

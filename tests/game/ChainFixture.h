@@ -37,6 +37,7 @@
 #include "game/Laboratory/PumpTool.h"
 #include "game/Player/Character.h"
 #include "game/Player/Player.h"
+#include "game/Tools/ColorTools.h"
 #include "game/Tools/FxTools.h"
 #include "game/Utils/DataManager.h"
 #include "support/TestKit.h"

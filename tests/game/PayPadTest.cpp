@@ -274,3 +274,34 @@ TEST_F(PayPadTest, FirstPumpAndMachineCostWhatTheFirstMapsCoinsPay) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no manager root at all (so no analytics manager), an unlocking coin still stores the flag.
+TEST(PayPadWithoutRoot, TheUnlockFlagIsStoredWithoutAnAnalyticsManager) {
+  testkit::TestWorld t;
+  ASSERT_EQ(fennick::QBManager::instance.Get(), nullptr);
+  engine::World& world = *t.world;
+  world.CreateGameObject("DataManager")->AddComponent<game::DataManager>();
+  GameObject* p = world.CreateGameObject("Player");
+  auto* player = p->AddComponent<game::Player>();
+  GameObject* model = world.CreateGameObject("Model", p->transform());
+  model->tag = "Character";
+  model->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  model->AddComponent<engine::SphereCollider>()->isTrigger = true;
+  auto* wallet = model->AddComponent<game::Character>();
+  player->character = model;
+  GameObject* padObject = world.CreateGameObject("Pump");
+  padObject->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  auto* pump = padObject->AddComponent<game::Pump>();
+  pump->facultyType = FacultyType::Speed;
+  pump->cost = 1;
+  game::DataManager::QBBehaviour::DATAMANAGER->SetTutorialFinished();
+  t.Step(1);
+  wallet->AddMoney(3);
+  t.Step(5);
+  EXPECT_EQ(t.store.GetInt("PUMP_SPEED1"), 1);
+  EXPECT_EQ(wallet->money, 2);
+}
+
+}  // namespace

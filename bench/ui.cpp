@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Input/Input.h"
 #include "engine/Render/InputEvent.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -92,8 +93,9 @@ void BM_TapThroughEventSystem(benchmark::State& state) {
   down.position = up.position = s.screen.ToWindow({1248 * 0.5f, 2688 * 0.5125f});
   for (auto _ : state) {
     s.screen.MarkDirty();
-    events.Inject(down);
-    events.Inject(up);
+    Input::QueueEvent(down);
+    Input::QueueEvent(up);
+    Input::BeginFrame();
     events.Process();
   }
   if (s.clicks == 0) state.SkipWithError("no click");

@@ -1,6 +1,8 @@
 #include "engine/UI/EventSystem.h"
 
 #include "engine/Debug.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputSystem.h"
 #include "engine/UI/EventInterfaces.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/Selectable.h"
@@ -10,6 +12,7 @@ namespace engine::ui {
 
 EventSystem& EventSystem::Of(World& world) {
   if (auto* s = world.GetSystem<EventSystem>()) return *s;
+  InputSystem::Of(world);  // turns the frame's input over before this system reads it
   return world.AddSystem<EventSystem>(world);
 }
 
@@ -44,12 +47,12 @@ void EventSystem::Run(FramePhase, float) {
 }
 
 void EventSystem::Process() {
-  if (processing || queue.empty()) return;
+  if (processing || Input::Events().empty()) return;
   processing = true;
-  std::vector<render::InputEvent> events;
-  events.swap(queue);
   const UIScreen& screen = UIScreen::Of(world);
-  for (const render::InputEvent& e : events) {
+  // By index: a handler may reset Input (a scene change), which empties the list.
+  for (size_t i = 0; i < Input::Events().size(); ++i) {
+    const render::InputEvent e = Input::Events()[i];
     switch (e.type) {
       case render::InputEventType::PointerDown:
         Down(e.pointerId, screen.FromWindow(e.position));

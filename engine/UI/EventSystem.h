@@ -1,7 +1,7 @@
 #pragma once
-// Turns the frame's input events into UI events. The app pushes each frame's render::InputEvent list (tests
-// push their own) with Inject; in the frame's input phase the UI is laid out and the events are handled in
-// order:
+// Turns the frame's input events into UI events. In the frame's input phase, after InputSystem has made the
+// queued platform events this frame's list (engine::Input::Events; the window and tests queue them with
+// Input::QueueEvent), the UI is laid out and that list is handled in order:
 //   pointer down  the topmost hit graphic's object is the target; selection moves to its ISelectHandler
 //                 (or clears); IPointerDownHandler is sent up the hierarchy; the pointer binds the press
 //                 object (down handler, else click handler) and the drag object (IDragHandler);
@@ -14,8 +14,6 @@
 // Each pointer id is bound on its own: a second finger never takes the first one's objects. Receivers that
 // are inactive, disabled or non-interactable Selectables get nothing. A handler that throws is logged.
 #include <map>
-#include <span>
-#include <vector>
 
 #include "engine/Render/InputEvent.h"
 #include "engine/UI/PointerEventData.h"
@@ -35,10 +33,8 @@ class EventSystem final : public WorldSystem {
   // Lays the UI out (every frame, so scripts see current rects with or without input), then Process.
   void Run(FramePhase phase, float deltaTime) override;
 
-  // Queues input for the next input phase (window pixels, as the platform gives them).
-  void Inject(const render::InputEvent& event) { queue.push_back(event); }
-  void Inject(std::span<const render::InputEvent> events) { queue.insert(queue.end(), events.begin(), events.end()); }
-  // Handles the queued events now.
+  // Handles this frame's input list (Input::Events, window pixels) now. Run does it once per frame; code that
+  // handles input outside a World::Step calls Input::BeginFrame first, so no event is handled twice.
   void Process();
 
   float pixelDragThreshold = 10;  // pixels a pressed pointer travels before dragging starts
@@ -67,7 +63,6 @@ class EventSystem final : public WorldSystem {
   void Execute(GameObject* go, const char* what, F&& call);
 
   World& world;
-  std::vector<render::InputEvent> queue;
   std::map<int, PointerEventData> pressed;
   std::map<int, Vector2> lastPositions;  // UI screen pixels
   Ref<GameObject> selected;

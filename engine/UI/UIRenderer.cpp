@@ -4,6 +4,8 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Scene/GameWindow.h"
+#include "engine/Scene/SceneRenderer.h"
 #include "engine/Transform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Graphic.h"
@@ -15,17 +17,23 @@ namespace engine::ui {
 
 UIRenderer& UIRenderer::Of(World& world) {
   if (auto* r = world.GetSystem<UIRenderer>()) return *r;
-  return world.AddSystem<UIRenderer>(world);
+  SceneRenderer& scene = SceneRenderer::Of(world);
+  UIRenderer& ui = world.AddSystem<UIRenderer>(world);
+  ui.overlayLink = scene.ConnectOverlayDrawer(ui);
+  return ui;
 }
 
-void UIRenderer::SetTarget(render::Overlay* overlay, render::Renderer* renderer) { overlayList.SetTarget(overlay, renderer); }
-
 void UIRenderer::Run(FramePhase, float) {
-  // Headless runs lay out as drawing would, so the Transforms that layout drives match a windowed run.
-  if (overlayList.IsReady())
-    Draw(overlayList);
-  else
-    UIScreen::Of(world).Layout();
+  if (drawnFrame != world.Clock().frameCount) UIScreen::Of(world).Layout();
+}
+
+void UIRenderer::DrawOverlay(render::Overlay& overlay) {
+  GameWindow* window = SceneRenderer::Of(world).Window();
+  overlayList.SetTarget(&overlay, window ? &window->GetRenderer() : nullptr);
+  Draw(overlayList);
+  // The overlay is only valid between its Begin and End; the renderer (and its textures) is kept.
+  overlayList.SetTarget(nullptr, window ? &window->GetRenderer() : nullptr);
+  drawnFrame = world.Clock().frameCount;
 }
 
 namespace {

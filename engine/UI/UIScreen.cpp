@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/Camera/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Scene/RenderSpace.h"
 #include "engine/Transform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
@@ -45,9 +47,21 @@ render::Viewport UIScreen::Viewport() const {
   return {0, 0, s.x, s.y};
 }
 
+void UIScreen::SetCamera(const render::CameraView& view) {
+  camera = view;
+  cameraSet = true;
+  dirty = true;
+}
+
+void UIScreen::ClearCamera() {
+  camera.reset();
+  cameraSet = false;
+  dirty = true;
+}
+
 bool UIScreen::WorldToScreen(const Vector3& point, Vector2& screenPoint, float* depth) const {
   if (!camera) return false;
-  const render::ScreenPoint p = render::Projection::WorldToScreen(point, *camera, Viewport());
+  const render::ScreenPoint p = render::Projection::WorldToScreen(RenderSpace::Point(point), *camera, Viewport());
   if (depth) *depth = p.depth;
   if (!(p.depth > 0)) return false;
   screenPoint = FromWindow({p.x, p.y});
@@ -57,6 +71,8 @@ bool UIScreen::WorldToScreen(const Vector3& point, Vector2& screenPoint, float* 
 bool UIScreen::ScreenToRay(Vector2 screenPoint, render::Ray& ray) const {
   if (!camera) return false;
   ray = render::Projection::ScreenToRay(ToWindow(screenPoint), *camera, Viewport());
+  ray.origin = RenderSpace::Point(ray.origin);
+  ray.direction = RenderSpace::Direction(ray.direction);
   return true;
 }
 
@@ -87,6 +103,13 @@ bool UIScreen::HasCanvasAbove(const GameObject& object) {
 }
 
 void UIScreen::Layout() {
+  if (!cameraSet) {
+    const engine::Camera* main = engine::Camera::MainIn(world);
+    if (main)
+      camera = main->RenderView();
+    else
+      camera.reset();
+  }
   ++layoutStamp;
   layoutFrame = world.Clock().frameCount;
   dirty = false;

@@ -38,13 +38,15 @@ class UIScreen final : public WorldSystem {
   Vector2 FromWindow(Vector2 windowPoint) const { return {windowPoint.x, ScreenSize().y - windowPoint.y}; }
   render::Viewport Viewport() const;
 
-  // The camera that draws the 3D scene, set each frame by whoever owns it; none by default.
-  void SetCamera(const render::CameraView& view) { camera = view; }
-  void ClearCamera() { camera.reset(); }
+  // The camera of world-space canvases and 3D texts, in the renderer's convention (Camera::RenderView): the
+  // world's main camera (Camera::MainIn), taken again at every layout, unless a view is set here.
+  void SetCamera(const render::CameraView& view);
+  void ClearCamera();  // follows the main camera again
   const render::CameraView* Camera() const { return camera ? &*camera : nullptr; }
-  // World point to UI screen pixels through the camera; false without a camera or behind it.
+  // World point (the engine's left-handed world) to UI screen pixels through the camera; false without a
+  // camera or behind it.
   bool WorldToScreen(const Vector3& point, Vector2& screenPoint, float* depth = nullptr) const;
-  // Ray through a UI screen point; false without a camera.
+  // Ray through a UI screen point, in the engine's world; false without a camera.
   bool ScreenToRay(Vector2 screenPoint, render::Ray& ray) const;
 
   // Lays out every active canvas: rects, the Transforms they drive, screen quads, drawing order.
@@ -82,6 +84,7 @@ class UIScreen final : public WorldSystem {
   World& world;
   Vector2 screenOverride{0, 0};
   std::optional<render::CameraView> camera;
+  bool cameraSet = false;  // a view set from code, kept over the main camera
   std::vector<Canvas*> canvases;  // enabled, in enable order
   std::vector<Canvas*> drawOrder;
   std::vector<TextMesh*> textMeshes;

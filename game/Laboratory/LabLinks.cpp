@@ -2,28 +2,39 @@
 
 #include "fennick/QBManager.h"
 #include "game/Game.h"
-#include "game/Tools/ColorTools.h"
+#include "game/PNJ/Creature.h"
 #include "game/Tools/FxTools.h"
+#include "game/Utils/ResourcesManager.h"
 
 namespace game {
 
 LabLinks::CreatureTable LabLinks::creatureTable;
 LabLinks::FetusTable LabLinks::fetusTable;
 
+namespace {
+ResourcesManager* Tables() { return QBBehaviour::RESOURCESMANAGER.Get(); }
+}  // namespace
+
 const engine::TemplateAsset* LabLinks::Creature(const std::vector<FacultyType>& faculties,
                                                 const std::vector<DnaType>& dnas) {
-  return creatureTable ? creatureTable(faculties, dnas) : nullptr;
+  if (creatureTable) return creatureTable(faculties, dnas);
+  ResourcesManager* tables = Tables();
+  return tables ? tables->GetCreature(faculties, dnas).asset : nullptr;
 }
 
 const engine::TemplateAsset* LabLinks::Fetus(bool dino) {
   if (fetusTable) return fetusTable(dino);
-  return engine::TemplateAsset::Load(dino ? "Laboratory/FetusDino" : "Laboratory/FetusHuman");
+  return engine::TemplateAsset::Load(dino ? "Creatures/FetusDino" : "Creatures/FetusHuman");
 }
 
-const engine::TemplateAsset* LabLinks::MoneyToGive() { return engine::TemplateAsset::Load("Laboratory/MoneyToGive"); }
+const engine::TemplateAsset* LabLinks::MoneyToGive() {
+  ResourcesManager* tables = Tables();
+  return tables ? tables->moneyToGivePref.asset : nullptr;
+}
 
 const engine::TemplateAsset* LabLinks::FloatingTextMoney() {
-  return engine::TemplateAsset::Load("Laboratory/FloatingTextMoney");
+  ResourcesManager* tables = Tables();
+  return tables ? tables->floatingTextMoneyPref.asset : nullptr;
 }
 
 fennick::SoundManager* LabLinks::Sound() {
@@ -40,33 +51,14 @@ void LabLinks::Poof(const engine::Vector3& position) {
   if (FxTools* fx = Fx()) fx->PlayNGetVfx("Poof", position, engine::Quaternion(1, 0, 0, 0), 1);
 }
 
-namespace {
-const ColorTools* Palette() {
-  Game* g = QBBehaviour::GAME.Get();
-  return g ? g->colorTool.Get() : nullptr;
-}
-}  // namespace
-
 engine::Color LabLinks::FacultyColor(FacultyType facultyType) {
-  const ColorTools* c = Palette();
-  if (!c) return engine::Color::Clear();
-  switch (facultyType) {
-    case FacultyType::Force: return c->blue;
-    case FacultyType::Speed: return c->green;
-    case FacultyType::Life: return c->red;
-    default: return c->grey;
-  }
+  ResourcesManager* tables = Tables();
+  return tables ? tables->GetFacultyTypeColor(facultyType) : engine::Color::Clear();
 }
 
 engine::Color LabLinks::DnaColor(DnaType dnaType) {
-  const ColorTools* c = Palette();
-  if (!c) return engine::Color::Clear();
-  switch (dnaType) {
-    case DnaType::Dino: return c->brown;
-    case DnaType::Animal: return c->pink;
-    case DnaType::Monster: return c->purpule;
-    default: return c->grey;
-  }
+  ResourcesManager* tables = Tables();
+  return tables ? tables->GetDnaTypeColor(dnaType) : engine::Color::Clear();
 }
 
 }  // namespace game

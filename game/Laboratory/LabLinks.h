@@ -1,11 +1,12 @@
 #pragma once
 // What the production chain reaches outside itself, in one place: the running game's sound manager and
-// effects registry, the fluid colours of the colour tool, and the template tables it reads (the creature
-// released for a set of plugged ingredients, the fetus templates, the coin flown to a pay pad).
+// effects registry, and the template tables it reads through RESOURCESMANAGER (the creature released for a
+// set of plugged ingredients, the fluid colours, the coin flown to a pay pad, the money text) and the fetus
+// templates of the laboratory.
 //
-// The tables are hooks: the creature table and the fetus templates belong to ResourcesManager and the
-// Laboratory, which wire them in here. Unset, the creature table answers none (the Ovitron then logs and
-// releases nothing), the fetus and coin templates are the shipped ones under "Laboratory/".
+// The two hooks replace a table when set (tests; the laboratory's fetus templates once it holds them).
+// Unset, the creature comes from ResourcesManager::GetCreature and the fetuses are the shipped
+// "Creatures/FetusHuman" and "Creatures/FetusDino". Without a resources manager every table answers none.
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,8 +46,7 @@ class LabLinks {
   // The effect "Poof" at position, identity rotation, size 1 (nothing without an effects registry).
   static void Poof(const engine::Vector3& position);
 
-  // Fluid colours from GAME->colorTool: Force blue, Speed green, Life red, else grey; Dino brown, Animal
-  // pink, Monster purpule, else grey. Transparent black without a colour tool.
+  // Fluid colours (ResourcesManager's); transparent black without a resources manager.
   static engine::Color FacultyColor(FacultyType facultyType);
   static engine::Color DnaColor(DnaType dnaType);
 };

@@ -6,9 +6,9 @@
 
 #include "UITestFixture.h"
 #include "engine/LogCapture.h"
-#include "engine/Render/Overlay.h"
-#include "engine/Render/Renderer.h"
-#include "engine/Render/Window.h"
+#include "engine/Application.h"
+#include "engine/Scene/GameWindow.h"
+#include "engine/Scene/SceneRenderer.h"
 #include "engine/Resources.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Text.h"
@@ -168,6 +168,7 @@ TEST_F(UIDraw, TextMeshesDrawAtTheirPlaceThroughTheCamera) {
   UIRenderer::Of(world).Draw(none);
   EXPECT_TRUE(none.items.empty());  // no camera
 
+  // The renderer's convention mirrors z: this camera stands at z = -10 of the world, looking along +z.
   render::CameraView view;
   view.position = {0, 0, 10};
   view.view = glm::lookAt(view.position, glm::vec3(0), glm::vec3(0, 1, 0));
@@ -180,7 +181,7 @@ TEST_F(UIDraw, TextMeshesDrawAtTheirPlaceThroughTheCamera) {
   EXPECT_NEAR(list.items[0].size, pixels, 0.5f);
   EXPECT_NEAR(list.items[0].position.x, 500, 0.5f);  // centred on the label's place
   EXPECT_NEAR(list.items[0].position.y, 500 - pixels / 2, 0.5f);
-  label->transform()->SetPosition({0, 0, 20});  // behind the camera
+  label->transform()->SetPosition({0, 0, -20});  // behind the camera
   RecordingDrawList behind;
   UIRenderer::Of(world).Draw(behind);
   EXPECT_TRUE(behind.items.empty());
@@ -191,19 +192,16 @@ int Distance(glm::u8vec4 a, glm::u8vec4 b) { return std::abs(a.r - b.r) + std::a
 // Its own suite: offscreen GL tests run without leak checks under the sanitizers (scripts/test.sh).
 using UIOffscreen = UITest;
 
-TEST_F(UIOffscreen, ScreenshotShowsTheCanvasDrawnThroughTheOverlay) {
+TEST_F(UIOffscreen, ScreenshotShowsTheCanvasDrawnThroughTheSceneOverlay) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  render::Window window;
-  render::Renderer renderer;
-  render::Overlay overlay;
+  const Vector2 oldScreen(Screen::width(), Screen::height());
+  GameWindow window;
   {
     LogCapture quiet;
     if (!window.Open(render::WindowDesc{.vsync = false})) GTEST_SKIP() << "no window can open here";
   }
-  ASSERT_TRUE(renderer.Init(window));
-  ASSERT_TRUE(overlay.Init(window));
-  const glm::ivec2 px = window.PixelSize();
-  screen.SetScreenSize(Vector2(px));
+  const glm::ivec2 px = window.GetWindow().PixelSize();
+  screen.SetScreenSize({0, 0});  // the window's size, as a game run has it
 
   // A sprite under a resources root of its own: 2 x 2, top row red and green, bottom row blue and white.
   const std::filesystem::path root = std::filesystem::path(OVITRON_TEST_TMP) / "ui_draw_resources";
@@ -225,12 +223,16 @@ TEST_F(UIOffscreen, ScreenshotShowsTheCanvasDrawnThroughTheOverlay) {
   gauge->fillMethod = FillMethod::Radial360;
   gauge->fillOrigin = 2;
   gauge->fillAmount = 0.25f;  // the top right quarter
-  UIRenderer::Of(world).SetTarget(&overlay, &renderer);
-  renderer.Render({}, render::CameraView{}, render::Lighting{}, glm::vec4(0, 0, 0, 1));
-  world.Step(kFrame);
-  overlay.End();
-  const render::Image shot = window.ReadPixels();
-  UIRenderer::Of(world).SetTarget(nullptr, nullptr);
+  // The scene draws the frame (no camera: cleared to black) and the UI as its overlay.
+  SceneRenderer::Of(world).SetWindow(&window);
+  {
+    LogCapture quiet;
+    world.Step(kFrame);
+  }
+  const render::Image shot = window.GetWindow().ReadPixels();
+  SceneRenderer::Of(world).SetWindow(nullptr);
+  window.Close();
+  Screen::SetSize(static_cast<int>(oldScreen.x), static_cast<int>(oldScreen.y));
   Resources::SetRoot(oldRoot);
 
   ASSERT_EQ(shot.width, px.x);

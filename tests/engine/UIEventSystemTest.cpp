@@ -144,7 +144,7 @@ TEST_F(UIEvents, ReportsWhetherAPointerIsOverUI) {
   render::InputEvent hover;
   hover.type = render::InputEventType::PointerMove;
   hover.position = screen.ToWindow(over);
-  events.Inject(hover);
+  Input::QueueEvent(hover);
   world.Step(kFrame);  // handled in the frame's input phase
   EXPECT_TRUE(events.IsPointerOverGameObject(render::InputEvent::kMousePointer));
 }

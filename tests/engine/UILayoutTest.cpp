@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "UITestFixture.h"
+#include "engine/Camera/Camera.h"
 #include "engine/LogCapture.h"
 #include "engine/TemplateAsset.h"
 #include "engine/UI/Slider.h"
@@ -138,6 +139,25 @@ TEST_F(UILayout, WorldSpaceCanvasIsProjectedByTheCamera) {
   ASSERT_TRUE(face->rectTransform()->ScreenPointToLocalPoint({500 + 0.5f * halfWidth, 500}, local));
   EXPECT_NEAR(local.x, 50, 0.1f);  // half a world unit in canvas units
   EXPECT_NEAR(local.y, 0, 0.1f);
+
+  // Without a view set, the world's main camera is taken at each layout, and both agree on where things are.
+  screen.ClearCamera();
+  screen.SetScreenSize({0, 0});  // the Screen's size, which the camera projects to
+  board->transform()->SetPosition({0, 0, 2});
+  GameObject* eye = world.CreateGameObject("Main Camera");
+  Camera* camera = eye->AddComponent<Camera>();
+  eye->transform()->SetPosition({3, 1, -8});
+  eye->transform()->SetRotation(math::LookRotation(Vector3(0, 0, 2) - eye->transform()->position()));
+  auto seen = [&](Vector3 point) {
+    const Vector3 p = camera->WorldToScreenPoint(point);
+    return screen.Raycast(screen.FromWindow({p.x, p.y}));
+  };
+  EXPECT_EQ(seen({0.9f, 0.4f, 2}), face);
+  EXPECT_EQ(seen({-0.9f, -0.4f, 2}), face);
+  EXPECT_EQ(seen({1.1f, 0, 2}), nullptr);
+  eye->transform()->SetRotation(math::LookRotation({0, 0, -1}));  // turned away
+  screen.Layout();
+  EXPECT_FALSE(face->rectTransform()->IsOnScreen());
 }
 
 TEST_F(UILayout, TemplatesAuthorWidgetsByFieldName) {

@@ -1,10 +1,12 @@
 #pragma once
-// A world with a screen-space canvas for UI tests, and helpers that build widgets and feed pointer input.
+// A world with a screen-space canvas for UI tests, and helpers that build widgets and feed input the way the
+// window does (through engine::Input), handled at once.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Input/Input.h"
 #include "engine/Render/InputEvent.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
@@ -32,12 +34,16 @@ class UITest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
 
   UITest() {
+    Input::Reset();
     World::SetCurrent(&world);
     screen.SetScreenSize({1248, 2688});
     canvasObject = world.CreateGameObject("Canvas");
     canvas = canvasObject->AddComponent<Canvas>();
   }
-  ~UITest() override { World::SetCurrent(nullptr); }
+  ~UITest() override {
+    World::SetCurrent(nullptr);
+    Input::Reset();
+  }
 
   // An object with a rect transform under parent (the canvas by default).
   RectTransform* Rect(const std::string& name, const Placement& p = {}, GameObject* parent = nullptr) {
@@ -59,6 +65,12 @@ class UITest : public ::testing::Test {
     return Picture(name, p, parent)->gameObject->template AddComponent<T>();
   }
 
+  // An event queued as the window queues it, made the frame's input and handled now.
+  void Handle(const render::InputEvent& e) {
+    Input::QueueEvent(e);
+    Input::BeginFrame();
+    EventSystem::Of(world).Process();
+  }
   // Pointer input in UI screen pixels (y up), handled at once.
   void Send(render::InputEventType type, int id, Vector2 at) {
     render::InputEvent e;
@@ -66,8 +78,7 @@ class UITest : public ::testing::Test {
     e.pointerId = id;
     e.position = screen.ToWindow(at);
     e.pressed = type == render::InputEventType::PointerMove;
-    EventSystem::Of(world).Inject(e);
-    EventSystem::Of(world).Process();
+    Handle(e);
   }
   void Down(int id, Vector2 at) { Send(render::InputEventType::PointerDown, id, at); }
   void MoveTo(int id, Vector2 at) { Send(render::InputEventType::PointerMove, id, at); }

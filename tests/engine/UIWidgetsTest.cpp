@@ -188,15 +188,13 @@ TEST_F(UIWidgets, InputFieldTakesTypedTextUntilTheEditEnds) {
     render::InputEvent ev;
     ev.type = render::InputEventType::TextInput;
     ev.text = text;
-    EventSystem::Of(world).Inject(ev);
-    EventSystem::Of(world).Process();
+    Handle(ev);
   };
   auto key = [&](render::Key k) {
     render::InputEvent ev;
     ev.type = render::InputEventType::KeyDown;
     ev.key = k;
-    EventSystem::Of(world).Inject(ev);
-    EventSystem::Of(world).Process();
+    Handle(ev);
   };
 
   type("ignored");  // not focused yet

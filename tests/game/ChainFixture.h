@@ -40,6 +40,7 @@
 #include "game/Tools/ColorTools.h"
 #include "game/Tools/FxTools.h"
 #include "game/Utils/DataManager.h"
+#include "game/Utils/ResourcesManager.h"
 #include "support/TestKit.h"
 
 namespace chaintest {
@@ -69,6 +70,8 @@ class ChainTest : public ::testing::Test {
     engine::World::SetCurrent(&world);
     BootRoot();
     data = world.CreateGameObject("DataManager")->AddComponent<game::DataManager>();
+    tables = world.CreateGameObject("ResourcesManager")->AddComponent<game::ResourcesManager>();
+    tables->moneyToGivePref = engine::Template<GameObject>::FromPath("Laboratory/MoneyToGive");
     // The game is registered without running: its effects registry spawns the counted "Poof".
     poofAsset = engine::TemplateAsset::FromText(R"({"root": {"name": "PoofFx"}})", "Test/Poof");
     GameObject* gameObject = world.CreateGameObject("Game", nullptr, false);
@@ -243,6 +246,7 @@ class ChainTest : public ::testing::Test {
   bool savedSoundEffect = false;
   engine::RecordingAudioBackend* audio = nullptr;
   game::DataManager* data = nullptr;
+  game::ResourcesManager* tables = nullptr;
   game::Game* game = nullptr;
   game::FxTools* fx = nullptr;
   game::Player* player = nullptr;

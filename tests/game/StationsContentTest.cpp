@@ -14,6 +14,7 @@
 #include "game/Laboratory/OvitronConnector.h"
 #include "game/Laboratory/Pump.h"
 #include "game/Laboratory/PumpTool.h"
+#include "game/PNJ/Creature.h"
 #include "game/Player/Character.h"
 #include "support/TestKit.h"
 
@@ -92,7 +93,7 @@ TEST_F(StationsScene, HomeSocketsAreFartherApartThanThePickUpReach) {
     }
 }
 
-TEST_F(StationsScene, ANewPlayerBuysTheFirstPumpAndMachineAndGrowsAFetus) {
+TEST_F(StationsScene, ANewPlayerBuysTheFirstPumpAndMachineAndGrowsACreature) {
   game::Character* c = game::Character::Current();
   ASSERT_NE(c, nullptr);
   c->AddMoney(100);  // what the first map's coins pay
@@ -116,6 +117,7 @@ TEST_F(StationsScene, ANewPlayerBuysTheFirstPumpAndMachineAndGrowsAFetus) {
   EXPECT_TRUE(machine->fetus);
   Steps(600);  // 100 steps of 0.025 s
   EXPECT_FALSE(machine->fetus);
+  EXPECT_EQ(All<game::Creature>().size(), 1u);  // a force human, from the creature table
   EXPECT_TRUE(force->pumpTool->IsAtHome());
   EXPECT_EQ(socket->pump(), nullptr);
 }

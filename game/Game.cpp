@@ -8,6 +8,7 @@
 #include "fennick/QBConfig.h"
 #include "fennick/QBManager.h"
 #include "game/Cam.h"
+#include "game/Laboratory/PumpTool.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapManager.h"
 #include "game/Menus/MenuGame.h"
@@ -148,7 +149,11 @@ void Game::ClearTrash() {
   engine::World& world = engine::World::Current();
   if (engine::Transform* t = trash.Get()) world.Destroy(t->gameObject);
   trash = world.CreateGameObject("Trash", transform)->transform();
-  if (Map* m = map.Get()) world.Destroy(m->gameObject);
+  if (Map* m = map.Get()) {
+    // Tools plugged into the map's sockets go home first, so they are not destroyed with the map.
+    PumpTool::SendHomeFrom(m->gameObject);
+    world.Destroy(m->gameObject);
+  }
 }
 
 void Game::ManageCustomElement() {

@@ -19,8 +19,8 @@
 // A rope with an unset or destroyed anchor keeps its points where they are, logs one warning, and goes
 // on once both anchors are alive again.
 //
-// Rendering: the scene renderer is to draw Points() as a tube of cylinders of `radius` in `color`, with
-// liquid bulges at FlowOffset() + k x flowSpacing along the rope from its start (not drawn yet).
+// Rendering: the scene renderer draws Points() as a tube of cylinders of `radius` in `color` and, while
+// flowSpeed is not 0, liquid bulges at FlowOffset() + k x flowSpacing along the rope from its start.
 #include <span>
 #include <vector>
 

@@ -30,6 +30,11 @@ size_t RopeSolver::RopeCount() const {
   return static_cast<size_t>(std::count_if(ropes.begin(), ropes.end(), [](const Ref<Rope>& r) { return bool(r); }));
 }
 
+void RopeSolver::AppendActive(std::vector<const Rope*>& out) const {
+  for (const auto& r : ropes)
+    if (const Rope* rope = r.Get(); rope && rope->IsActiveAndEnabled()) out.push_back(rope);
+}
+
 void RopeSolver::Run(FramePhase phase, float deltaTime) {
   const bool fixed = phase == FramePhase::FixedStep;
   for (const auto& r : ropes) {

@@ -23,6 +23,8 @@ class RopeSolver : public WorldSystem {
   void Remove(Rope* rope);
   // Ropes registered and alive.
   size_t RopeCount() const;
+  // Appends every active and enabled rope (what the scene renderer draws).
+  void AppendActive(std::vector<const Rope*>& out) const;
 
  private:
   std::vector<Ref<Rope>> ropes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/Camera/Camera.h"
 #include "engine/Debug.h"
@@ -10,6 +11,8 @@
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Particles/ParticleSystemUpdater.h"
 #include "engine/Resources.h"
+#include "engine/Rope/Rope.h"
+#include "engine/Rope/RopeSolver.h"
 #include "engine/Scene/GameWindow.h"
 #include "engine/Scene/IOverlayDrawer.h"
 #include "engine/Scene/Light.h"
@@ -101,6 +104,37 @@ void SceneRenderer::BuildDrawList(std::vector<render::DrawItem>& out) {
     item.color = m.color.ToVec4();
     item.texture = TextureFor(m.texture);
     item.transparent = m.transparent;
+  }
+  if (RopeSolver* solver = world.GetSystem<RopeSolver>()) {
+    ropes.clear();
+    solver->AppendActive(ropes);
+    for (const Rope* rope : ropes) AppendRope(*rope, out);
+  }
+}
+
+void SceneRenderer::AppendRope(const Rope& rope, std::vector<render::DrawItem>& out) {
+  const std::span<const Vector3> p = rope.Points();
+  const float diameter = 2 * std::max(rope.radius, 0.0f);
+  const glm::vec4 color = rope.color.ToVec4();
+  const glm::vec4 liquid = glm::mix(color, glm::vec4(1.0f), 0.4f);
+  const bool flowing = rope.flowSpeed != 0 && rope.flowSpacing > 0;
+  float along = 0;                     // length of the rope before the segment
+  float nextBulge = rope.FlowOffset();  // distance of the next bulge from the start
+  for (size_t i = 1; i < p.size(); ++i) {
+    const Vector3 a = p[i - 1], b = p[i];
+    const float length = glm::distance(a, b);
+    if (length < 1e-5f) continue;
+    // The Cylinder mesh is 2 high along Y and 1 wide.
+    const Quaternion turn = glm::rotation(Vector3(0, 1, 0), (b - a) / length);
+    Matrix4 m = glm::translate(Matrix4(1.0f), (a + b) * 0.5f) * glm::mat4_cast(turn);
+    m = glm::scale(m, Vector3(diameter, length * 0.5f, diameter));
+    out.push_back(render::DrawItem{.mesh = render::MeshKind::Cylinder, .model = RenderSpace::Model(m), .color = color});
+    for (; flowing && nextBulge <= along + length; nextBulge += rope.flowSpacing) {
+      const Vector3 at = glm::mix(a, b, (nextBulge - along) / length);
+      const Matrix4 bulge = glm::scale(glm::translate(Matrix4(1.0f), at), Vector3(diameter * 1.8f));
+      out.push_back(render::DrawItem{.mesh = render::MeshKind::Sphere, .model = RenderSpace::Model(bulge), .color = liquid});
+    }
+    along += length;
   }
 }
 

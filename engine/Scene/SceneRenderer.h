@@ -1,7 +1,8 @@
 #pragma once
 // Draws a world into a GameWindow in the Render phase (after the Camera phase):
 //   1. the active, enabled MeshRenderers become DrawItems (object-to-world matrices in the renderer's
-//      convention, see RenderSpace), with their materials' colours, textures and transparency;
+//      convention, see RenderSpace), with their materials' colours, textures and transparency; each active
+//      Rope becomes a tube of cylinders in its colour, with lighter bulges along it while its liquid flows;
 //   2. the first active Light gives the directional light and ambient colour;
 //   3. the main Camera gives view, projection and clear colour; without one only the overlay is drawn;
 //      the live particles of the enabled ParticleSystems become camera-facing quads (blended);
@@ -26,6 +27,7 @@ class GameWindow;
 class IOverlayDrawer;
 class Light;
 class MeshRenderer;
+class Rope;
 
 namespace render {
 class Overlay;
@@ -74,6 +76,7 @@ class SceneRenderer : public WorldSystem {
   render::TextureId TextureFor(const std::string& resourcePath);
   // The world's UI into the overlay, seen through view (none: 3D texts and world canvases are skipped).
   void DrawUi(render::Overlay& overlay, const render::CameraView* view);
+  static void AppendRope(const Rope& rope, std::vector<render::DrawItem>& out);
 
   World& world;
   GameWindow* window = nullptr;
@@ -82,6 +85,7 @@ class SceneRenderer : public WorldSystem {
   std::vector<MeshRenderer*> renderers;  // each knows its index (swap-remove)
   std::vector<Light*> lights;            // in enable order
   std::vector<render::DrawItem> items;   // reused every frame
+  std::vector<const Rope*> ropes;        // reused every frame
   std::unordered_map<std::string, render::TextureId> textures;  // by resource path; none when it failed
   ui::OverlayDrawList uiList;  // the UI's drawing into the window's overlay
 };

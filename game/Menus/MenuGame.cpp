@@ -1,8 +1,11 @@
 #include "game/Menus/MenuGame.h"
 
+#include <string>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "game/Game.h"
+#include "engine/UI/Text.h"
 
 namespace game {
 
@@ -20,6 +23,7 @@ void MenuGame::VisitFields(engine::FieldVisitor& v) {
   v.Field("uIComputeur", uIComputeur);
   v.Field("uIAssistanteUpgradeContainer", uIAssistanteUpgradeContainer);
   v.Field("cashToGive", cashToGive);
+  v.Field("tMoney", tMoney);
 }
 
 MenuGame* MenuGame::Current() {
@@ -44,6 +48,10 @@ void MenuGame::DisplayComputeurUi() {
 void MenuGame::DisplayAssistanteUi(int level) {
   cashToGive = level * 100;
   SetPanel(uIAssistanteUpgradeContainer, true);
+}
+
+void MenuGame::SetMoney(int money) {
+  if (engine::ui::Text* label = tMoney.Get()) label->SetText(std::to_string(money));
 }
 
 }  // namespace game

@@ -2,7 +2,12 @@
 // In-game menu (the HUD): the camera-toggle button and the panels that the laboratory's kiosks and floor
 // buttons open and close. Panels are switched on and off here; their zoom and contents belong to the HUD.
 #include "engine/GameObject.h"
+#include "engine/UI/Text.h"
 #include "game/Menus/AMenu.h"
+
+namespace engine::ui {
+class Text;
+}
 
 namespace game {
 
@@ -26,6 +31,10 @@ class MenuGame : public AMenu {
   void DisplayComputeurUi();
   // cashToGive := level x 100, then opens the assistant panel.
   void DisplayAssistanteUi(int level);
+  engine::Ref<engine::ui::Text> tMoney;  // the money label
+
+  // The money label shows the balance as a decimal integer.
+  void SetMoney(int money);
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

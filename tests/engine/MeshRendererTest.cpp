@@ -3,6 +3,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Resources.h"
+#include "engine/Rope/Rope.h"
 #include "engine/Scene/Material.h"
 #include "engine/Scene/MeshRenderer.h"
 #include "engine/Scene/SceneRenderer.h"
@@ -86,6 +87,55 @@ TEST_F(MeshRendererTest, TemplateFieldsAndDrawListInTheRenderersConvention) {
 
   room->transform()->Find("Box")->gameObject->SetActive(false);
   EXPECT_EQ(scene->RendererCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A straight rope of 4 segments from (0,0,0) to (4,0,0): one cylinder per segment in the rope's colour and,
+// while the liquid flows, a lighter bulge every flowSpacing from the flow offset on.
+TEST(RopeDrawing, TubeOfCylindersWithBulgesWhileFlowing) {
+  World world;
+  World::SetCurrent(&world);
+  Transform* start = world.CreateGameObject("Start")->transform();
+  Transform* end = world.CreateGameObject("End")->transform();
+  end->SetPosition(Vector3(4, 0, 0));
+  Rope* rope = world.CreateGameObject("Hose")->AddComponent<Rope>();
+  rope->startAnchor = start;
+  rope->endAnchor = end;
+  rope->restLength = 2;  // shorter than the span: taut and straight
+  rope->segmentCount = 4;
+  rope->radius = 0.1f;
+  rope->color = Color(0, 0, 1);
+  rope->flowSpacing = 1.5f;
+  world.Step(0.05f);
+  ASSERT_EQ(rope->Points().size(), 5u);
+
+  std::vector<render::DrawItem> items;
+  SceneRenderer::Of(world).BuildDrawList(items);
+  ASSERT_EQ(items.size(), 4u);  // still: no bulges
+  for (const auto& item : items) {
+    EXPECT_EQ(item.mesh, render::MeshKind::Cylinder);
+    EXPECT_EQ(item.color, glm::vec4(0, 0, 1, 1));
+  }
+  // The first segment's cylinder: centre (0.5, 0, 0), its 2-unit height scaled to the segment's length 1.
+  const glm::vec4 centre = items[0].model * glm::vec4(0, 0, 0, 1);
+  EXPECT_NEAR(centre.x, 0.5f, 1e-3f);
+  EXPECT_NEAR(glm::length(glm::vec3(items[0].model[1])), 0.5f, 1e-3f);
+  EXPECT_NEAR(glm::length(glm::vec3(items[0].model[0])), 0.2f, 1e-3f);
+
+  rope->flowSpeed = 5;
+  world.Step(0.05f);  // offset 0.25: bulges at 0.25, 1.75, 3.25
+  SceneRenderer::Of(world).BuildDrawList(items);
+  int bulges = 0;
+  for (const auto& item : items) bulges += item.mesh == render::MeshKind::Sphere;
+  EXPECT_EQ(bulges, 3);
+
+  rope->gameObject->SetActive(false);
+  SceneRenderer::Of(world).BuildDrawList(items);
+  EXPECT_TRUE(items.empty());
+  World::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class GameRun {
     nlohmann::json scene = nlohmann::json::parse(resources.ReadShipped("Scenes/Main.scene.json"));
     if (numberMaps > 0)
       for (auto& root : scene["roots"])
-        if (root["name"] == "ResourcesManager") root["components"][0]["fields"]["numberMaps"] = numberMaps;
+        if (root.value("name", std::string()) == "ResourcesManager") root["components"][0]["fields"]["numberMaps"] = numberMaps;
     resources.Write("Scenes/Main.scene.json", scene.dump());
     for (int i : maps) {
       std::string name = "Map" + std::to_string(i);

@@ -15,7 +15,9 @@ std::string RandomEntry(const std::vector<std::string>& list, const char* what, 
     engine::Debug::LogError(std::string("FakePlayerTools: the ") + what + " list is empty; no entry to pick", owner);
     return {};
   }
-  return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+  // As shipped: the pick's upper end is exclusive of count - 1, so the last entry never comes out (except
+  // from a list of one, whose only entry is index 0).
+  return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size()) - 1))];
 }
 }  // namespace
 

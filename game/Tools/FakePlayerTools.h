@@ -12,8 +12,8 @@ class FakePlayerTools : public QBBehaviour {
   // Fills _pseudo with the 88 built-in pseudonyms.
   FakePlayerTools();
 
-  // An entry of _pseudo / _avatar picked uniformly (every entry can come out); "" (logged) when the list
-  // is empty.
+  // An entry of _pseudo / _avatar picked uniformly among all but the last (a list of one gives its entry);
+  // "" (logged) when the list is empty.
   std::string GetRandomPseudo() const;
   std::string GetRandomAvatar() const;
 

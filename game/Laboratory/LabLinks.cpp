@@ -2,6 +2,8 @@
 
 #include "fennick/QBManager.h"
 #include "game/Game.h"
+#include "game/Laboratory/Laboratory.h"
+#include "game/Map/MapManager.h"
 #include "game/PNJ/Creature.h"
 #include "game/Tools/FxTools.h"
 #include "game/Utils/ResourcesManager.h"
@@ -9,7 +11,6 @@
 namespace game {
 
 LabLinks::CreatureTable LabLinks::creatureTable;
-LabLinks::FetusTable LabLinks::fetusTable;
 
 namespace {
 ResourcesManager* Tables() { return QBBehaviour::RESOURCESMANAGER.Get(); }
@@ -23,8 +24,11 @@ const engine::TemplateAsset* LabLinks::Creature(const std::vector<FacultyType>& 
 }
 
 const engine::TemplateAsset* LabLinks::Fetus(bool dino) {
-  if (fetusTable) return fetusTable(dino);
-  return engine::TemplateAsset::Load(dino ? "Creatures/FetusDino" : "Creatures/FetusHuman");
+  Game* g = QBBehaviour::GAME.Get();
+  MapManager* maps = g ? g->currentMapManager.Get() : nullptr;
+  const Laboratory* lab = maps ? maps->laboratory.Get() : nullptr;
+  if (!lab) return nullptr;
+  return (dino ? lab->fetusDinoPref : lab->fetusHumanPref).asset;
 }
 
 const engine::TemplateAsset* LabLinks::MoneyToGive() {

@@ -4,9 +4,9 @@
 // set of plugged ingredients, the fluid colours, the coin flown to a pay pad, the money text) and the fetus
 // templates of the laboratory.
 //
-// The two hooks replace a table when set (tests; the laboratory's fetus templates once it holds them).
-// Unset, the creature comes from ResourcesManager::GetCreature and the fetuses are the shipped
-// "Creatures/FetusHuman" and "Creatures/FetusDino". Without a resources manager every table answers none.
+// The creature hook replaces the table when set (tests); unset, the creature comes from
+// ResourcesManager::GetCreature. The fetuses are the laboratory's (GAME->currentMapManager->laboratory).
+// Without a resources manager or a laboratory every table answers none.
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,14 +28,13 @@ class LabLinks {
  public:
   using CreatureTable =
       std::function<const engine::TemplateAsset*(const std::vector<FacultyType>&, const std::vector<DnaType>&)>;
-  using FetusTable = std::function<const engine::TemplateAsset*(bool dino)>;
 
   static CreatureTable creatureTable;  // the creature template for the plugged ingredients, or none
-  static FetusTable fetusTable;        // the fetus template grown (dino or human)
 
   // The creature template for these ingredients; none when the table has none or is not wired.
   static const engine::TemplateAsset* Creature(const std::vector<FacultyType>& faculties,
                                                const std::vector<DnaType>& dnas);
+  // The laboratory's fetusDinoPref or fetusHumanPref; none without a laboratory.
   static const engine::TemplateAsset* Fetus(bool dino);
   static const engine::TemplateAsset* MoneyToGive();  // the coin flown to a pay pad
   static const engine::TemplateAsset* FloatingTextMoney();

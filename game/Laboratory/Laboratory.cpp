@@ -6,20 +6,25 @@
 #include "engine/FieldVisitor.h"
 #include "engine/World.h"
 #include "game/Laboratory/Fetus.h"
+#include "engine/Physics/Collider.h"
 #include "game/Laboratory/FightStack/PrepareFightZone.h"
+#include "game/Laboratory/Gate.h"
+#include "game/Laboratory/Pump.h"
 #include "game/Laboratory/WorldButton.h"
 #include "game/PNJ/Creature.h"
+#include "game/Player/Character.h"
 
 namespace game {
 
 static const bool registered = engine::RegisterComponent<Laboratory>("Laboratory");
 
-// The door (gate) and the pumps are read once their classes exist; until then they stay unset.
 void Laboratory::VisitFields(engine::FieldVisitor& v) {
   v.Field("fetusHumanPref", fetusHumanPref);
   v.Field("fetusDinoPref", fetusDinoPref);
   v.Field("laboratoryTarget", laboratoryTarget);
+  v.Field("gate", gate);
   v.Field("worldButton", worldButton);
+  v.Field("pumps", pumps);
   v.Field("creatures", creatures);
   v.Field("trashCreatures", trashCreatures);
   v.Field("prepareFightZone", prepareFightZone);
@@ -55,7 +60,20 @@ void Laboratory::CleanLaboratory() {
   for (const engine::Ref<Creature>& ref : trashCreatures)
     if (Creature* c = ref.Get()) engine::Destroy(c->gameObject);
   trashCreatures.clear();
+  if (Gate* door = gate.Get()) door->Close();
   RefreshStackCount();
+}
+
+void Laboratory::OnTriggerExit(engine::Collider* other) {
+  if (other && other->gameObject->CompareTag("Character")) OnPlayerLeft(other);
+}
+
+void Laboratory::OnPlayerLeft(engine::Collider* other) {
+  Character* character = other ? other->gameObject->GetComponent<Character>() : nullptr;
+  if (!character) character = Character::Current();
+  if (character) character->pumpTool = nullptr;
+  for (const engine::Ref<Pump>& ref : pumps)
+    if (Pump* pump = ref.Get()) pump->ReturnPumpTool();
 }
 
 void Laboratory::RefreshStackCount() {

@@ -6,6 +6,8 @@
 //   - creatures: the stacked creatures in arrival order; the i-th walks to slot i. The fight works on this
 //     very list, so a creature that dies in a fight leaves the stack;
 //   - trashCreatures: creatures that found every slot taken; they idle until CleanLaboratory destroys them.
+// Its object's trigger volume is the room: when the player's model (tag "Character") leaves it, the hand
+// empties and every pump's hose tool goes home, carried or plugged; plugged sockets keep their pumps.
 #include <vector>
 
 #include "engine/TemplateAsset.h"
@@ -50,8 +52,11 @@ class Laboratory : public QBBehaviour {
   // After a fight: disarms the floor button, empties the stack, destroys the surplus creatures, closes the
   // door and refreshes the stack count.
   void CleanLaboratory();
+  // The player walked out: Character.pumpTool := none, then ReturnPumpTool on every pump in list order.
+  void OnPlayerLeft(engine::Collider* other);
 
   void VisitFields(engine::FieldVisitor& v) override;
+  void OnTriggerExit(engine::Collider* other) override;
 
  private:
   void RefreshStackCount();

@@ -2,7 +2,8 @@
 // A laboratory in a test world: the shipped manager root (sound requests recorded), the progress store over
 // an in-memory key-value store, a registered game with an effects registry whose "Poof" is counted, the
 // player's model (tag "Character", kinematic body, trigger sphere, Character with a hand), and builders of
-// pumps with their hose tools and of Ovitrons with sockets and screens, made in code.
+// pumps with their hose tools and of Ovitrons with sockets and screens, made in code. The map registry holds a
+// laboratory with the shipped fetus templates and no trigger volume (a test that walks out adds one).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,11 +31,13 @@
 #include "game/Laboratory/ElectricityPump.h"
 #include "game/Laboratory/Fetus.h"
 #include "game/Laboratory/LabLinks.h"
+#include "game/Laboratory/Laboratory.h"
 #include "game/Laboratory/Ovitron.h"
 #include "game/Laboratory/OvitronConnector.h"
 #include "game/Laboratory/OvitronScreen.h"
 #include "game/Laboratory/Pump.h"
 #include "game/Laboratory/PumpTool.h"
+#include "game/Map/MapManager.h"
 #include "game/Player/Character.h"
 #include "game/Player/Player.h"
 #include "game/Tools/ColorTools.h"
@@ -80,12 +83,17 @@ class ChainTest : public ::testing::Test {
     fx->templates = {{"Poof", engine::Template<GameObject>(poofAsset.get())}};
     game->fxTool = fx;
     game::QBBehaviour::GAME = game;
+    auto* maps = world.CreateGameObject("MapManager")->AddComponent<game::MapManager>();
+    game->currentMapManager = maps;
+    lab = world.CreateGameObject("Laboratory")->AddComponent<game::Laboratory>();
+    lab->fetusHumanPref = engine::Template<game::Fetus>::FromPath("Creatures/FetusHuman");
+    lab->fetusDinoPref = engine::Template<game::Fetus>::FromPath("Creatures/FetusDino");
+    maps->laboratory = lab;
     MakePlayer();
     world.Step(kFrame);
   }
   ~ChainTest() override {
     game::LabLinks::creatureTable = nullptr;
-    game::LabLinks::fetusTable = nullptr;
     if (config) config->SoundEffect = savedSoundEffect;  // the settings asset is shared by the whole run
     world.ApplicationQuit();
     engine::PlayerPrefs::SetStore(nullptr);
@@ -249,6 +257,7 @@ class ChainTest : public ::testing::Test {
   game::ResourcesManager* tables = nullptr;
   game::Game* game = nullptr;
   game::FxTools* fx = nullptr;
+  game::Laboratory* lab = nullptr;
   game::Player* player = nullptr;
   GameObject* model = nullptr;
   Transform* hand = nullptr;

@@ -2,6 +2,8 @@
 // respawn volumes, the coin and label templates and the level maps' starting coins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/LogCapture.h"
 #include "engine/Physics/BoxCollider.h"
 #include "game/FloatingText/FloatingText.h"
@@ -10,7 +12,9 @@
 #include "game/Laboratory/Computeur.h"
 #include "game/Laboratory/FightStack/PrepareFightZone.h"
 #include "game/Laboratory/FightStack/StackFightZone.h"
+#include "game/Laboratory/Gate.h"
 #include "game/Laboratory/Laboratory.h"
+#include "game/Laboratory/Pump.h"
 #include "game/Laboratory/PnjAssistante.h"
 #include "game/Laboratory/WorldFightButton.h"
 #include "game/Map/Map.h"
@@ -62,6 +66,16 @@ TEST(LaboratoryContent, TheMainSceneHoldsOneLaboratoryWiredIntoTheMapRegistry) {
   ASSERT_NE(dynamic_cast<game::WorldFightButton*>(lab->worldButton.Get()), nullptr);
   EXPECT_FALSE(lab->worldButton->isActive);
   EXPECT_TRUE(lab->fetusHumanPref && lab->fetusDinoPref);
+  ASSERT_NE(lab->gate.Get(), nullptr);
+  EXPECT_TRUE(lab->gate->door);
+  // The pumps list names every station pump of the scene, once.
+  ASSERT_FALSE(lab->pumps.empty());
+  ASSERT_TRUE(lab->pumps[0]);
+  const std::vector<game::Pump*> shipped =
+      lab->pumps[0]->transform->parent()->gameObject->GetComponentsInChildren<game::Pump>(true);
+  EXPECT_EQ(lab->pumps.size(), shipped.size());
+  for (game::Pump* p : shipped)
+    EXPECT_EQ(std::count(lab->pumps.begin(), lab->pumps.end(), p), 1) << p->gameObject->name;
 
   // Capacity level 1 is live: its three slots are the laboratory's; the other zones are hidden.
   game::PrepareFightZone* zones = lab->prepareFightZone.Get();

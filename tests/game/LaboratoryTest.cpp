@@ -5,6 +5,7 @@
 
 #include "game/Laboratory/FightStack/PrepareFightZone.h"
 #include "game/Laboratory/FightStack/StackFightZone.h"
+#include "game/Laboratory/Gate.h"
 #include "game/Laboratory/WorldButton.h"
 #include "game/Map/MapManager.h"
 #include "game/PNJ/Creature.h"
@@ -97,12 +98,19 @@ TEST_F(LaboratoryTest, RemovingTheLastStackedCreatureDisarmsTheButton) {
   EXPECT_FALSE(button->isActive);
 }
 
-TEST_F(LaboratoryTest, CleanUpEmptiesBothListsDestroysOnlyTheSurplus) {
+TEST_F(LaboratoryTest, CleanUpEmptiesBothListsDestroysOnlyTheSurplusAndClosesTheDoor) {
+  auto* gate = w.world->CreateGameObject("Gate")->AddComponent<game::Gate>();
+  gate->door = w.world->CreateGameObject("Door", gate->transform)->transform();
+  lab->gate = gate;
   w.Step();
+  gate->Open();  // the fight opened it
+  w.Seconds(0.3f);
+  ASSERT_FLOAT_EQ(gate->door->position().y, -3);
   std::vector<game::Creature*> born;
   for (int i = 0; i < 5; ++i) born.push_back(Born());
   lab->CleanLaboratory();
-  w.Step();
+  w.Seconds(0.3f);
+  EXPECT_FLOAT_EQ(gate->door->position().y, 0);
   EXPECT_TRUE(lab->creatures.empty());
   EXPECT_TRUE(lab->trashCreatures.empty());
   EXPECT_FALSE(button->isActive);

@@ -22,7 +22,8 @@ class OvitronTest : public ChainTest {
         "Test/FetusHuman");
     dinoAsset = engine::TemplateAsset::FromText(R"({"root": {"name": "FetusDino", "components": [{"type": "Fetus"}]}})",
                                                 "Test/FetusDino");
-    game::LabLinks::fetusTable = [this](bool dino) { return dino ? dinoAsset.get() : humanAsset.get(); };
+    lab->fetusHumanPref = engine::Template<game::Fetus>(humanAsset.get());
+    lab->fetusDinoPref = engine::Template<game::Fetus>(dinoAsset.get());
     game::LabLinks::creatureTable = [this](const std::vector<FacultyType>& f, const std::vector<DnaType>& d) {
       askedFaculties = f;
       askedDnas = d;
@@ -163,13 +164,25 @@ TEST_F(OvitronTest, NoCreatureForTheIngredientsReleasesNothingOnceAndStopsTheMac
   EXPECT_EQ(logs.Count(engine::LogLevel::Error, "has no creature template"), 1);
 }
 
-TEST_F(OvitronTest, TheShippedFetusesGrowWithoutATable) {
-  game::LabLinks::fetusTable = nullptr;
+TEST_F(OvitronTest, GrowsTheLaboratorysShippedFetus) {
+  lab->fetusHumanPref = engine::Template<game::Fetus>::FromPath("Creatures/FetusHuman");
   Ovitron* machine = Plugged({{.faculty = FacultyType::Force, .fluidSpeed = 0}});
   Frames(1);
   ASSERT_TRUE(machine->fetus);
+  EXPECT_EQ(machine->fetus->gameObject->name, "FetusHuman");
   EXPECT_GT(machine->fetus->maxScale.x, 0);
   EXPECT_EQ(logs.Count(engine::LogLevel::Error, "fetus"), 0);
+}
+
+TEST_F(OvitronTest, WithoutALaboratoryABareFetusGrowsAndTheBirthStillHappens) {
+  game->currentMapManager->laboratory = nullptr;
+  Ovitron* machine = Plugged({{.faculty = FacultyType::Force, .fluidSpeed = 0}});
+  Frames(1);
+  ASSERT_TRUE(machine->fetus);
+  EXPECT_EQ(logs.Count(engine::LogLevel::Error, "has no fetus template"), 1);
+  Frames(101);
+  EXPECT_EQ(Released(), 1);
+  EXPECT_FALSE(machine->_connected);
 }
 
 }  // namespace

@@ -20,8 +20,6 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --preset asan > /dev/null
 cmake --build --preset asan -j "$jobs"
-# Mesa's llvmpipe allocates from JIT code that leak reports cannot name: the offscreen GL tests (and the
-# runs of the executable they start) run with leak detection off, everything else with it on.
-ctest --preset asan -j "$jobs" -E '^(RenderOffscreen|UIOffscreen)'
-ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" ctest --preset asan -j "$jobs" -R '^(RenderOffscreen|UIOffscreen)'
+# Processes that open a GL context skip their leak report (Mesa's JIT allocations; see engine/Render/Window.cpp).
+ctest --preset asan -j "$jobs"
 

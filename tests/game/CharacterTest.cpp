@@ -58,6 +58,7 @@ TEST_F(CharacterTest, BalanceStartsFromTheStoreAndMovesItByDifference) {
 
 TEST_F(CharacterTest, ACoinIsCreditedOnceAtOnceAndLandsWithItsSound) {
   GameObject* coin = world.CreateGameObject("Coin");
+  const engine::Ref<GameObject> coinRef(coin);
   coin->tag = "Money";
   coin->transform()->SetPosition(Vector3(2, 0, 0));
   auto* sphere = coin->AddComponent<engine::SphereCollider>();
@@ -73,7 +74,7 @@ TEST_F(CharacterTest, ACoinIsCreditedOnceAtOnceAndLandsWithItsSound) {
   Seconds(0.1f);
   Frames(1);
   EXPECT_EQ(Played("TakeMoney"), 1);
-  EXPECT_FALSE(engine::Ref<GameObject>(coin));
+  EXPECT_FALSE(coinRef);
 }
 
 TEST_F(CharacterTest, WalkingOverACoinCreditsTen) {

@@ -34,13 +34,13 @@ TEST(FloatingText, FadesOverTheLastSecondAndGoesAtTheEndOfItsLife) {
     label->FadeEnd = c.fade;
     label->LifeTime = c.life;
     label->TextColor = engine::Color(1, 0, 0, 0.2f);
-    engine::GameObject* object = label->gameObject;
+    const engine::Ref<engine::GameObject> object(label->gameObject);
     w.Step(c.frame + 1);
-    ASSERT_TRUE(object->IsAlive());
+    ASSERT_TRUE(object);
     EXPECT_NEAR(label->alpha, c.alpha, 1e-3f) << c.fade << " " << c.life << " " << c.frame;
     EXPECT_EQ(label->textMesh->color, engine::Color(1, 0, 0, label->alpha)) << "the colour's own alpha is not used";
     w.Step(static_cast<int>(c.life * 60) - c.frame + 1);
-    EXPECT_FALSE(object->IsAlive()) << c.life;
+    EXPECT_FALSE(object) << c.life;
   }
 }
 

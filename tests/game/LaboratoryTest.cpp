@@ -106,8 +106,8 @@ TEST_F(LaboratoryTest, CleanUpEmptiesBothListsDestroysOnlyTheSurplusAndClosesThe
   gate->Open();  // the fight opened it
   w.Seconds(0.3f);
   ASSERT_FLOAT_EQ(gate->door->position().y, -3);
-  std::vector<game::Creature*> born;
-  for (int i = 0; i < 5; ++i) born.push_back(Born());
+  std::vector<engine::Ref<game::Creature>> born;
+  for (int i = 0; i < 5; ++i) born.emplace_back(Born());
   lab->CleanLaboratory();
   w.Seconds(0.3f);
   EXPECT_FLOAT_EQ(gate->door->position().y, 0);
@@ -115,8 +115,8 @@ TEST_F(LaboratoryTest, CleanUpEmptiesBothListsDestroysOnlyTheSurplusAndClosesThe
   EXPECT_TRUE(lab->trashCreatures.empty());
   EXPECT_FALSE(button->isActive);
   EXPECT_EQ(counter->text, "0/3");
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(born[i]->IsAlive()) << "stacked ones are the fight's to destroy";
-  for (int i = 3; i < 5; ++i) EXPECT_FALSE(born[i]->IsAlive());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(static_cast<bool>(born[i])) << "stacked ones are the fight's to destroy";
+  for (int i = 3; i < 5; ++i) EXPECT_FALSE(born[i]);
 }
 
 TEST_F(LaboratoryTest, ShowingAnotherLevelLeavesThePreviousZonesSlotsAlone) {

@@ -22,6 +22,7 @@ TEST(Collectable, HopsLandsThenFliesToThePlayerAndGoes) {
   labtest::LabWorld w;
   w.player->transform->SetPosition(Vector3(4, 0, 4));
   engine::GameObject* o = w.world->CreateGameObject("Wood");
+  const engine::Ref<engine::GameObject> wood(o);
   engine::GameObject* visual = w.world->CreateGameObject("Visual", o->transform());
   auto* pickup = o->AddComponent<game::Collectable>();
   pickup->visual = visual;
@@ -32,7 +33,7 @@ TEST(Collectable, HopsLandsThenFliesToThePlayerAndGoes) {
   EXPECT_NEAR(o->transform()->position().y, 0.5f, 1e-4f);
   EXPECT_NEAR(engine::math::EulerAngles(visual->transform()->rotation()).x, 0, 1e-3f) << "upright after landing";
   w.Step(20);  // at most 0.3 s of flight
-  EXPECT_FALSE(o->IsAlive());
+  EXPECT_FALSE(wood);
 }
 
 TEST(Minable, AHitDropsSixToFourteenPiecesPlaysTheBreakEffectAndGoes) {

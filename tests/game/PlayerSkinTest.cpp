@@ -44,6 +44,7 @@ TEST(PlayerSkin, VKeyCopiesTheSkinTemplateInDeveloperBuildsOnly) {
     game::Player* player = run.player();
     ASSERT_NE(player, nullptr);
     engine::GameObject* before = player->character.Get();
+    const engine::Ref<engine::GameObject> beforeRef(before);
     ASSERT_NE(before, nullptr);
     before->transform()->SetPosition({2, 0, 3});
     run.PressV();
@@ -54,7 +55,7 @@ TEST(PlayerSkin, VKeyCopiesTheSkinTemplateInDeveloperBuildsOnly) {
     }
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
-    EXPECT_FALSE(before->IsAlive());  // destroyed at the end of the frame of the swap
+    EXPECT_FALSE(beforeRef);  // destroyed at the end of the frame of the swap
     EXPECT_EQ(after->transform()->parent(), player->transform);
     EXPECT_EQ(after->transform()->position(), engine::Vector3(2, 0, 3));
     EXPECT_EQ(player->characterControl.Get(), after->GetComponent<game::CharacterControl>());

@@ -192,6 +192,7 @@ TEST_F(PumpToolTest, HoseLengthFollowsTheToolsDistance) {
 
 TEST_F(PumpToolTest, RebuildingTheLevelMapSendsItsPluggedToolsHomeFirst) {
   GameObject* mapObject = world.CreateGameObject("Map");
+  const engine::Ref<GameObject> mapRef(mapObject);
   game->map = mapObject->AddComponent<game::Map>();
   game::Ovitron* builder = MakeOvitron(4, 1, {30, 0, 0});
   builder->transform->SetParent(mapObject->transform(), true);
@@ -203,7 +204,7 @@ TEST_F(PumpToolTest, RebuildingTheLevelMapSendsItsPluggedToolsHomeFirst) {
   ASSERT_TRUE(engine::Ref<PumpTool>(tool));
   EXPECT_EQ(tool->transform->parent(), Home());
   EXPECT_FALSE(tool->isConnected);
-  EXPECT_FALSE(engine::Ref<GameObject>(mapObject));
+  EXPECT_FALSE(mapRef);
 }
 
 TEST_F(PumpToolTest, AnElectricPumpZapsLouderWhilePlugged) {

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
@@ -78,6 +80,79 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
+// A sphere (its centre) or capsule (its axis) as a world segment p-q with a radius; false for other shapes.
+bool CoreOf(const btCollisionObject* o, btVector3& p, btVector3& q, btScalar& r) {
+  const btCollisionShape* s = o->getCollisionShape();
+  const btTransform& t = o->getWorldTransform();
+  if (s->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    p = q = t.getOrigin();
+    r = static_cast<const btSphereShape*>(s)->getRadius();
+    return true;
+  }
+  if (s->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+    const auto* c = static_cast<const btCapsuleShape*>(s);
+    const btVector3 axis = t.getBasis().getColumn(c->getUpAxis()) * c->getHalfHeight();
+    p = t.getOrigin() - axis;
+    q = t.getOrigin() + axis;
+    r = c->getRadius();
+    return true;
+  }
+  return false;
+}
+
+// Squared distance between the segments p1-q1 and p2-q2.
+btScalar SegmentDistance2(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
+  constexpr btScalar kEps = 1e-12f;
+  const btVector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const btScalar a = d1.dot(d1), e = d2.dot(d2), f = d2.dot(r);
+  btScalar s = 0, t = 0;
+  if (a <= kEps && e <= kEps) return r.length2();
+  if (a <= kEps) {
+    t = std::clamp(f / e, btScalar(0), btScalar(1));
+  } else {
+    const btScalar c = d1.dot(r);
+    if (e <= kEps) {
+      s = std::clamp(-c / a, btScalar(0), btScalar(1));
+    } else {
+      const btScalar b = d1.dot(d2), denom = a * e - b * b;
+      s = denom > 0 ? std::clamp((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, btScalar(0), btScalar(1));
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, btScalar(0), btScalar(1));
+      }
+    }
+  }
+  return ((p1 + d1 * s) - (p2 + d2 * t)).length2();
+}
+
+// During a step, pairs of a trigger and a sphere or capsule are tested here, exactly and without contact
+// manifolds; the overlapping ones are listed in triggerOverlaps. Other pairs go through Bullet's narrowphase.
+struct TriggerDispatcher final : btCollisionDispatcher {
+  explicit TriggerDispatcher(btCollisionConfiguration* c) : btCollisionDispatcher(c) { setNearCallback(&Near); }
+
+  bool stepping = false;
+  std::vector<std::pair<const btCollisionObject*, const btCollisionObject*>> triggerOverlaps;
+
+  static void Near(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    auto& self = static_cast<TriggerDispatcher&>(d);
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    btVector3 p0, q0, p1, q1;
+    btScalar r0, r1;
+    if (self.stepping && !(o0->hasContactResponse() && o1->hasContactResponse()) && CoreOf(o0, p0, q0, r0) &&
+        CoreOf(o1, p1, q1, r1)) {
+      if (self.needsCollision(o0, o1) && SegmentDistance2(p0, q0, p1, q1) < (r0 + r1) * (r0 + r1))
+        self.triggerOverlaps.emplace_back(o0, o1);
+      return;
+    }
+    defaultNearCallback(pair, d, info);
+  }
+};
+
 // Bullet's damping factor d (v *= (1 - d)^dt) that makes v *= 1 / (1 + drag * dt) over one step.
 float StepDamping(float drag, float dt) {
   if (!(drag > 0) || !(dt > 0) || !std::isfinite(drag)) return 0;
@@ -133,7 +208,7 @@ void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
 
 PhysicsWorld::PhysicsWorld(World& w) : world(w) {
   config = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  dispatcher = std::make_unique<TriggerDispatcher>(config.get());
   auto dbvt = std::make_unique<btDbvtBroadphase>();
   // Bounds of moving proxies stretch half their size ahead, so a body that keeps moving updates the tree
   // (and looks for new pairs) less often.
@@ -612,7 +687,11 @@ void PhysicsWorld::Simulate(float stepSeconds) {
   }
   events.clear();
   Sync(true, stepSeconds);
+  auto& triggers = static_cast<TriggerDispatcher&>(*dispatcher);
+  triggers.triggerOverlaps.clear();
+  triggers.stepping = true;
   dynamics->stepSimulation(stepSeconds, 0, stepSeconds);
+  triggers.stepping = false;
   ++stepCount;
   PullBodies();
   FindTriggerPairs();
@@ -621,6 +700,11 @@ void PhysicsWorld::Simulate(float stepSeconds) {
 
 void PhysicsWorld::FindTriggerPairs() {
   pairs.BeginStep();
+  for (const auto& [o0, o1] : static_cast<TriggerDispatcher&>(*dispatcher).triggerOverlaps) {
+    Collider* a = ColliderOf(o0, -1);
+    Collider* b = ColliderOf(o1, -1);
+    if (a && b && a != b) pairs.AddOverlap(a, b);
+  }
   const int n = dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);

@@ -131,6 +131,37 @@ TEST_F(ZoneTest, ColliderDestroyedOrDisabledDuringDispatchDropsItsPair) {
   }
 }
 
+// Sphere and capsule pairs are tested exactly: the capsule's tip, its side and its axis along each direction.
+TEST_F(TriggerTest, CapsuleAgainstSphereOverlapsByDistanceOfTheirCores) {
+  GameObject* zone = Object("zone", {0, 0, 0});
+  Add<SphereCollider>(zone, true)->radius = 0.5f;
+  GameObject* walker = Object("walker", {0, 10, 0});
+  auto* capsule = Add<CapsuleCollider>(walker);
+  capsule->radius = 0.25f;
+  capsule->height = 2;  // axis ends 0.75 m from the centre; overlap below 0.75 m from the axis segment
+  Rigidbody* rb = Body(walker, true);
+  struct Case {
+    int direction;
+    Vector3 at;
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {1, {0, 1.4f, 0}, true},   {1, {0, 1.6f, 0}, false},  {1, {0.7f, 0.5f, 0}, true},
+      {1, {0.8f, 0.5f, 0}, false}, {0, {1.4f, 0, 0}, true},   {0, {0, 0, 0.8f}, false},
+      {2, {0, 0, -1.4f}, true},  {2, {0.5f, 0.5f, 0.5f}, true}, {2, {0.6f, 0.6f, 1.4f}, false},
+  };
+  for (const Case& c : cases) {
+    capsule->direction = c.direction;
+    rb->Teleport(c.at);
+    StepOnce();
+    bool overlapping = false;
+    for (const TriggerEvent& e : Sim().TriggerEvents())
+      if (e.phase != TriggerPhase::Exit) overlapping = true;
+    EXPECT_EQ(overlapping, c.overlaps) << "direction " << c.direction << " at " << c.at.x << "," << c.at.y << ","
+                                       << c.at.z;
+  }
+}
+
 TEST_F(TriggerTest, PairsNeedATriggerAndARigidbody) {
   struct Case {
     bool aTrigger, aBody, bTrigger, bBody;

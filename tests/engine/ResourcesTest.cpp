@@ -1,5 +1,5 @@
 // Resources: resource paths, caching, folders, missing and bad files, data assets.
-#include "EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "engine/DataAsset.h"
 #include "engine/TextAsset.h"
 

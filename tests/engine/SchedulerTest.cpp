@@ -1,5 +1,5 @@
 // Time and scheduling: delayed actions, repeating actions, routines and fixed steps.
-#include "EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "engine/Time.h"
 
 namespace enginetest {

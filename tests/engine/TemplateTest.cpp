@@ -1,6 +1,6 @@
 // Templates and scenes: object trees, component fields of every kind, local references, nested instances
 // with overrides, bad files.
-#include "EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "engine/DataAsset.h"
 #include "engine/FieldVisitor.h"
 #include "engine/JsonFieldReader.h"

@@ -1,5 +1,5 @@
 // Transform: parenting, world and local values, Euler angles, LookAt, sibling order and Find.
-#include "EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "engine/Math.h"
 
 namespace enginetest {

@@ -4,7 +4,7 @@
 #include <bit>
 #include <stdexcept>
 
-#include "EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 #include "engine/Time.h"
 
 namespace enginetest {

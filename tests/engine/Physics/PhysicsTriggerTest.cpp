@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PhysicsFixture.h"
+#include "tests/engine/Physics/PhysicsFixture.h"
 
 namespace engine::testing {
 namespace {

@@ -2,7 +2,7 @@
 // keep their pumps and a growing machine goes on to its birth.
 #include <gtest/gtest.h>
 
-#include "ChainFixture.h"
+#include "tests/game/ChainFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // release; tools plugged into a level map that is rebuilt.
 #include <gtest/gtest.h>
 
-#include "ChainFixture.h"
+#include "tests/game/ChainFixture.h"
 #include "engine/TemplateAsset.h"
 #include "game/Map/Map.h"
 

@@ -10,7 +10,7 @@
 #include "engine/Tween/TweenSystem.h"
 #include "game/Utils/DataManager.h"
 #include "game/Utils/ResourcesManager.h"
-#include "LabWorld.h"
+#include "tests/game/LabWorld.h"
 
 namespace {
 

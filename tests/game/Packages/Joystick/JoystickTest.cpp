@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
-#include "engine/UITestFixture.h"
+#include "tests/engine/UI/UITestFixture.h"
 #include "game/Packages/Joystick/DynamicJoystick.h"
 #include "game/Packages/Joystick/Joystick.h"
 

@@ -10,7 +10,7 @@
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/TweenSystem.h"
 #include "engine/World.h"
-#include "TweenWorld.h"
+#include "tests/engine/Tween/TweenWorld.h"
 
 namespace {
 

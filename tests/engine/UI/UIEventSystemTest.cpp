@@ -1,7 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "UITestFixture.h"
+#include "tests/engine/UI/UITestFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"

@@ -6,7 +6,7 @@
 #include "game/Laboratory/Computeur.h"
 #include "game/Laboratory/PnjAssistante.h"
 #include "game/Laboratory/WorldFightButton.h"
-#include "LabWorld.h"
+#include "tests/game/LabWorld.h"
 
 namespace {
 

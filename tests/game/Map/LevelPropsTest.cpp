@@ -5,7 +5,7 @@
 #include "game/Map/Collectable.h"
 #include "game/Map/Minable.h"
 #include "game/Map/Portal.h"
-#include "LabWorld.h"
+#include "tests/game/LabWorld.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // plain pay pad and the gate.
 #include <gtest/gtest.h>
 
-#include "ChainFixture.h"
+#include "tests/game/ChainFixture.h"
 #include "engine/UI/Text.h"
 #include "game/Laboratory/Buyable.h"
 #include "game/Laboratory/Gate.h"

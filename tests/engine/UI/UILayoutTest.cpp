@@ -3,7 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "UITestFixture.h"
+#include "tests/engine/UI/UITestFixture.h"
 #include "engine/Camera/Camera.h"
 #include "engine/LogCapture.h"
 #include "engine/TemplateAsset.h"

@@ -10,7 +10,7 @@
 #include "game/Map/MapManager.h"
 #include "game/PNJ/Creature.h"
 #include "game/Utils/DataManager.h"
-#include "LabWorld.h"
+#include "tests/game/LabWorld.h"
 
 namespace {
 

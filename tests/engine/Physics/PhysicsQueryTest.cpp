@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "PhysicsFixture.h"
+#include "tests/engine/Physics/PhysicsFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/Physics/Physics.h"
 

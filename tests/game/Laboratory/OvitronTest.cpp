@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ChainFixture.h"
+#include "tests/game/ChainFixture.h"
 
 namespace {
 

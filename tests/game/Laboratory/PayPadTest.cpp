@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ChainFixture.h"
+#include "tests/game/ChainFixture.h"
 
 namespace {
 

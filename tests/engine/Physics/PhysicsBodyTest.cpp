@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "PhysicsFixture.h"
+#include "tests/engine/Physics/PhysicsFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/TemplateAsset.h"
 

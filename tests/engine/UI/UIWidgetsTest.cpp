@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "UITestFixture.h"
+#include "tests/engine/UI/UITestFixture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Dropdown.h"
 #include "engine/UI/InputField.h"

@@ -4,7 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "UITestFixture.h"
+#include "tests/engine/UI/UITestFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/Application.h"
 #include "engine/Scene/GameWindow.h"

@@ -343,6 +343,27 @@ TEST_F(AgentTest, ACrowdLargerThanItsFirstSizeKeepsEveryDestination) {
   for (NavMeshAgent* a : crowd) EXPECT_LT(a->remainingDistance(), 0.3f) << a->gameObject->name;
 }
 
+TEST_F(AgentTest, MovesAfterTheFramesUpdateAndTweensAndBeforeItsLateUpdate) {
+  // Steering as the fighters do it: a destination given in Update, the position read in LateUpdate.
+  struct Steer : Behaviour {
+    NavMeshAgent* agent = nullptr;
+    Vector3 inUpdate{0}, inLate{0};
+    void Update() override {
+      inUpdate = transform->position();
+      agent->SetDestination({8, 0, -5});
+    }
+    void LateUpdate() override { inLate = transform->position(); }
+  };
+  NavMeshAgent* a = Agent("Fighter", {-8, 0, -5});
+  Steer* steer = a->gameObject->AddComponent<Steer>();
+  steer->agent = a;
+  Frames(3);
+  EXPECT_GT(steer->inLate.x, steer->inUpdate.x);  // moved in the frame the destination was given
+  const Vector3 late = steer->inLate;
+  Frames(1);
+  EXPECT_EQ(steer->inUpdate, late);  // and nothing between LateUpdate and the next Update
+}
+
 TEST_F(AgentTest, TriggersSeeAnAgentMovedBodyEnterAndLeave) {
   struct Zone : Behaviour {
     std::vector<std::string> heard;

@@ -277,18 +277,27 @@ TEST_F(AgentTest, BadSettingsAreLoggedOnceAndReadAsSoundValues) {
   EXPECT_GT(Flat(a->transform->position(), {-4, 0, -4}), 2);
 }
 
-TEST_F(AgentTest, TurnsTowardsItsVelocityOnlyWithUpdateRotation) {
+TEST_F(AgentTest, WritesItsTransformOnlyWithUpdatePositionAndUpdateRotation) {
   NavMeshAgent* turning = Agent("Turning", {-8, 0, -5});
   NavMeshAgent* fixed = Agent("Fixed", {-8, 0, 5});
+  NavMeshAgent* ghost = Agent("Ghost", {-8, 0, -8});
   fixed->updateRotation = false;
+  ghost->updatePosition = false;
   turning->angularSpeed = 360;
   turning->SetDestination({8, 0, -5});  // along +X
   fixed->SetDestination({8, 0, 5});
+  ghost->SetDestination({8, 0, -8});
   Seconds(1);
   EXPECT_NEAR(glm::dot(turning->transform->forward(), Vector3(1, 0, 0)), 1, 1e-3f);
   EXPECT_EQ(fixed->transform->rotation(), Quaternion(1, 0, 0, 0));
   EXPECT_GT(fixed->transform->position().x, -6);  // it still walks
   EXPECT_GT(glm::dot(fixed->desiredVelocity(), Vector3(1, 0, 0)), 1);
+  EXPECT_EQ(ghost->transform->position().x, -8);  // the agent walks, its transform stays
+  EXPECT_GT(ghost->remainingDistance(), 0);
+  EXPECT_LT(ghost->remainingDistance(), 14);
+  ghost->updatePosition = true;
+  Frames(1);
+  EXPECT_GT(ghost->transform->position().x, -6);
 }
 
 TEST_F(AgentTest, NothingMovesWhileTimeIsStopped) {

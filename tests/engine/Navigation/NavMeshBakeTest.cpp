@@ -5,6 +5,7 @@
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/TemplateAsset.h"
 #include "tests/engine/Navigation/NavigationFixture.h"
 
 namespace engine::testing {
@@ -132,6 +133,36 @@ TEST_F(BakeTest, HiddenSurfacesKeepTheirMeshAndDestroyedOnesLoseIt) {
   Frames(2);
   EXPECT_FALSE(Walkable(Nav(), 25, 0));
   EXPECT_TRUE(Walkable(Nav(), 0, 0));
+}
+
+TEST_F(BakeTest, ALevelBakesBeforeItsOwnAgentsArePlacedAndItsSuccessorBakesAnew) {
+  // The agent comes first in the file; the surface is still baked before it is placed.
+  auto level = [](float x) {
+    const std::string at = std::to_string(x);
+    return TemplateAsset::FromText(R"({"root": {"name": "Level", "children": [
+      {"name": "Fighter", "position": [)" + at + R"(, 0, 0], "components": [
+        {"type": "NavMeshAgent", "fields": {"speed": 2.5, "radius": 0.35, "stoppingDistance": 1, "updateRotation": false}}]},
+      {"name": "Ground", "components": [{"type": "NavMeshSurface"}], "children": [
+        {"name": "Floor", "position": [)" + at + R"(, -0.1, 0], "components": [
+          {"type": "BoxCollider", "fields": {"size": [8, 0.2, 8]}}]}]}]}})",
+                                   "Levels/Test");
+  };
+  auto first = level(0), second = level(50);
+  GameObject* built = world.Instantiate(first.get());
+  NavMeshAgent* agent = built->GetComponentInChildren<NavMeshAgent>();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_EQ(log.Count(LogLevel::Warning, "not on the navigation mesh"), 0);
+  EXPECT_EQ(agent->speed, 2.5f);
+  EXPECT_EQ(agent->stoppingDistance, 1);
+  EXPECT_FALSE(agent->updateRotation);
+
+  world.Destroy(built);
+  Frames(1);
+  built = world.Instantiate(second.get());
+  EXPECT_TRUE(built->GetComponentInChildren<NavMeshAgent>()->isOnNavMesh());
+  EXPECT_TRUE(Walkable(Nav(), 50, 0));
+  EXPECT_FALSE(Walkable(Nav(), 0, 0));
 }
 
 TEST_F(BakeTest, NothingWalkableIsLoggedAndAgentsStayOff) {

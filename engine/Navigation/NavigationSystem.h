@@ -8,7 +8,7 @@
 // surface asks for it and no agent stands on the mesh, before the next agent is placed or the next
 // update. Agents waiting off the mesh try to join after each bake.
 //
-// One update, Run(dt), with dt the scaled frame time (none runs while it is 0):
+// One update, Run(dt), with dt the scaled frame time (while it is 0, only step 1 runs):
 //   1. A bake that is due and has no agent on the mesh runs.
 //   2. For each agent on the mesh, in the order they were enabled: a transform moved from outside since
 //      the last update moves the agent (NavMeshAgent.h); changed settings reach the crowd; an agent that

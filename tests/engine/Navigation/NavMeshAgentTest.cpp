@@ -249,8 +249,11 @@ TEST_F(AgentTest, SettingsChangedInTheCrowdApplyAtTheNextUpdate) {
   Seconds(0.5f);
   EXPECT_LT(speedOver(0.5f), 0.01f);
   EXPECT_TRUE(a->hasPath());
+  a->acceleration = 4;
   a->isStopped = false;
   Seconds(0.5f);
+  EXPECT_NEAR(glm::length(a->velocity()), 2, 0.15f);  // half way up to its top speed
+  Seconds(1);
   EXPECT_NEAR(speedOver(0.5f), 4, 0.2f);
 
   // A larger radius keeps a standing neighbour further off.

@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 
-using Table = std::map<std::pair<std::string, std::string>, std::vector<std::shared_ptr<const FieldAttribute>>, std::less<>>;
+using Table =
+    std::map<std::pair<std::string, std::string>, std::vector<std::shared_ptr<const FieldAttribute>>, std::less<>>;
 
 // Filled by static initialisers of other translation units: made on first use.
 Table& Attributes() {

@@ -14,7 +14,8 @@ class FieldAttribute {
   virtual ~FieldAttribute() = default;
 
   // Attaches an attribute to a field of a type (several per field, in the order attached).
-  static void Attach(std::string_view ownerType, std::string_view field, std::shared_ptr<const FieldAttribute> attribute);
+  static void Attach(std::string_view ownerType, std::string_view field,
+                     std::shared_ptr<const FieldAttribute> attribute);
   // The attributes of a field, in the order attached; empty when it has none.
   static std::vector<const FieldAttribute*> Of(std::string_view ownerType, std::string_view field);
 };

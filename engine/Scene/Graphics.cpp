@@ -10,8 +10,9 @@ void Graphics::Blit(const Texture2D& source, RenderTexture& target) {
   render::Image& to = target.Pixels();
   for (int y = 0; y < to.height; ++y)
     for (int x = 0; x < to.width; ++x)
-      to.Set(x, y, from.At(static_cast<int>(static_cast<long long>(x) * from.width / to.width),
-                           static_cast<int>(static_cast<long long>(y) * from.height / to.height)));
+      to.Set(x, y,
+             from.At(static_cast<int>(static_cast<long long>(x) * from.width / to.width),
+                     static_cast<int>(static_cast<long long>(y) * from.height / to.height)));
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ Color ToColor(glm::u8vec4 b) { return {b.r / 255.0f, b.g / 255.0f, b.b / 255.0f,
 // Row of the picture (top row first) that holds texture row y (bottom row first).
 int Row(const render::Image& image, int y) { return image.height - 1 - y; }
 
-bool Inside(const render::Image& image, int x, int y) { return x >= 0 && y >= 0 && x < image.width && y < image.height; }
+bool Inside(const render::Image& image, int x, int y) {
+  return x >= 0 && y >= 0 && x < image.width && y < image.height;
+}
 
 }  // namespace
 

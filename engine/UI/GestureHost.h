@@ -16,7 +16,7 @@ class GestureHost final : public WorldSystem {
  public:
   // The world's host, created on first use.
   static GestureHost& Of(World& world);
-  explicit GestureHost(World& world) : world(world) {}
+  explicit GestureHost(World& owner) : world(owner) {}
   ~GestureHost() override;
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Input); }

@@ -23,9 +23,9 @@ bool QBConfigFieldAttributes::Attach() {
   engine::FieldAttribute::Attach("Notification", "numberBadge",
                                  std::make_shared<QbBoolShowAttribute>("optionBadge", true));
   // Identifiers filled by the editor's import of the publisher's service description.
-  for (const char* field : {"gameQbId", "FbAppId", "AndroidInterstitial", "AndroidRewarded", "AndroidBanner", "Name",
-                            "FbClientToken", "appleId", "AdMobAndroidAppId", "AdMobIosAppId", "IosInterstitial",
-                            "IosRewarded", "IosBanner"})
+  for (const char* field :
+       {"gameQbId", "FbAppId", "AndroidInterstitial", "AndroidRewarded", "AndroidBanner", "Name", "FbClientToken",
+        "appleId", "AdMobAndroidAppId", "AdMobIosAppId", "IosInterstitial", "IosRewarded", "IosBanner"})
     engine::FieldAttribute::Attach("QBConfig", field, std::make_shared<QbReadOnlyAttribute>());
   return true;
 }

@@ -35,7 +35,8 @@ class QbFieldInspector {
     QbFieldValues values;
     holder.VisitFields(values);
     std::vector<QbInspectedField> out;
-    for (const engine::FieldLister::Entry& e : lister.entries) out.push_back(Inspect(ownerType, e.name, e.kind, values));
+    for (const engine::FieldLister::Entry& e : lister.entries)
+      out.push_back(Inspect(ownerType, e.name, e.kind, values));
     return out;
   }
 

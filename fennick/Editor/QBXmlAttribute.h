@@ -13,10 +13,10 @@ struct QBXmlAttribute {
   std::string value;
 
   QBXmlAttribute() = default;
-  QBXmlAttribute(std::string name, QBAttributeType type, std::string value)
-      : name(std::move(name)), qbAttributeType(type), value(std::move(value)) {}
-  QBXmlAttribute(std::string name, std::string typeName, std::string value)
-      : name(std::move(name)), qbAttributeTypeName(std::move(typeName)), value(std::move(value)) {}
+  QBXmlAttribute(std::string localName, QBAttributeType type, std::string text)
+      : name(std::move(localName)), qbAttributeType(type), value(std::move(text)) {}
+  QBXmlAttribute(std::string localName, std::string typeName, std::string text)
+      : name(std::move(localName)), qbAttributeTypeName(std::move(typeName)), value(std::move(text)) {}
 };
 
 }  // namespace fennick

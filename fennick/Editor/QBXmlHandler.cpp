@@ -128,7 +128,8 @@ pugi::xml_node QBXmlHandler::GetElementRoot(pugi::xml_node root, const QBXmlElem
   try {
     parent = root.select_node(e.rootPath.c_str()).node();
   } catch (const pugi::xpath_exception& ex) {
-    engine::Debug::LogError("[Fennick] QBXmlHandler : Root Path '" + e.rootPath + "' is not a valid path: " + ex.what());
+    engine::Debug::LogError("[Fennick] QBXmlHandler : Root Path '" + e.rootPath +
+                            "' is not a valid path: " + ex.what());
     return {};
   }
   if (!parent || parent.type() != pugi::node_element)
@@ -151,7 +152,7 @@ pugi::xml_node QBXmlHandler::CreateElement(pugi::xml_node root, const QBXmlEleme
   pugi::xml_node first = parent.child(e.elementName.c_str());
   pugi::xml_node last;
   for (pugi::xml_node n = first; n; n = n.next_sibling(e.elementName.c_str())) last = n;
-  pugi::xml_node created = !first       ? parent.append_child(e.elementName.c_str())
+  pugi::xml_node created = !first         ? parent.append_child(e.elementName.c_str())
                            : insertBefore ? parent.insert_child_before(e.elementName.c_str(), first)
                                           : parent.insert_child_after(e.elementName.c_str(), last);
   SetAttributes(created, e.attributes);

@@ -12,11 +12,10 @@
 // prefix that is bound to their namespace where the element sits; the namespace is declared on the document's
 // root element when no prefix is bound to it.
 #include <functional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "fennick/Editor/QBXmlElement.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 // A bare JSON array to and from a list of values or plain records (types with nlohmann's to_json and
 // from_json). The text is parsed as an array itself, never pasted into other text.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 

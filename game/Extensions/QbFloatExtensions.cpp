@@ -20,7 +20,10 @@ std::string TwoDigits(int64_t v) {
 std::string QbFloatExtensions::ToStringTime(float seconds) {
   // Whole seconds; beyond the range of the count (or NaN) the nearest end, or 0.
   const double t = std::trunc(static_cast<double>(seconds));
-  const int64_t s = std::isnan(t) ? 0 : t >= 9.2e18 ? INT64_MAX : t <= -9.2e18 ? INT64_MIN + 1 : static_cast<int64_t>(t);
+  const int64_t s = std::isnan(t)  ? 0
+                    : t >= 9.2e18  ? INT64_MAX
+                    : t <= -9.2e18 ? INT64_MIN + 1
+                                   : static_cast<int64_t>(t);
   return TwoDigits(s / 60) + ":" + TwoDigits(s % 60);
 }
 

@@ -13,7 +13,8 @@ std::string QbIntegerExtensions::ToStringWithSuffix(int num) {
 
 std::string QbIntegerExtensions::ToDisplay(long long num) {
   // Digits of the magnitude, computed unsigned so the most negative value has one too.
-  unsigned long long magnitude = num < 0 ? 0ull - static_cast<unsigned long long>(num) : static_cast<unsigned long long>(num);
+  unsigned long long magnitude =
+      num < 0 ? 0ull - static_cast<unsigned long long>(num) : static_cast<unsigned long long>(num);
   std::string digits = std::to_string(magnitude);
   std::string out;
   for (size_t i = 0; i < digits.size(); ++i) {

@@ -111,7 +111,8 @@ void QbSceneObjectExtensions::SetLayerRec(GameObject* that, int layer) {
 
 void QbSceneObjectExtensions::ChangeAllMaterial(GameObject* that, engine::Material* mat) {
   if (!that) return;
-  for (engine::MeshRenderer* r : OwnThenChildren<engine::MeshRenderer>(that)) QbRendererExtensions::ChangeAllMaterial(r, mat);
+  for (engine::MeshRenderer* r : OwnThenChildren<engine::MeshRenderer>(that))
+    QbRendererExtensions::ChangeAllMaterial(r, mat);
 }
 
 void QbSceneObjectExtensions::FadeAll(GameObject* that, float fade, float time) {

@@ -32,8 +32,7 @@ class QbSceneObjectExtensions {
                                                           bool assertMissing = false);
   // Every descendant named n in visiting order; below a match nothing more is collected.
   static std::vector<engine::GameObject*> GetChildSceneObjectsByNameRec(const engine::GameObject* that,
-                                                                        std::string_view n,
-                                                                        bool assertMissing = false);
+                                                                        std::string_view n, bool assertMissing = false);
 
   // A new empty object named n under that, keeping its world placement (it sits at the world origin).
   static engine::GameObject* AddSceneObject(engine::GameObject* that, std::string_view n);

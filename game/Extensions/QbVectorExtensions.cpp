@@ -41,8 +41,12 @@ engine::Vector3 QbVectorExtensions::GetPointBetweenSphere(float minRadius, float
   return PointBetween<engine::Vector3>(minRadius, maxRadius);
 }
 
-int QbVectorExtensions::CompareMagnitude(engine::Vector2 v, float magnitude) { return Compare(glm::dot(v, v), magnitude); }
-int QbVectorExtensions::CompareMagnitude(engine::Vector3 v, float magnitude) { return Compare(glm::dot(v, v), magnitude); }
+int QbVectorExtensions::CompareMagnitude(engine::Vector2 v, float magnitude) {
+  return Compare(glm::dot(v, v), magnitude);
+}
+int QbVectorExtensions::CompareMagnitude(engine::Vector3 v, float magnitude) {
+  return Compare(glm::dot(v, v), magnitude);
+}
 int QbVectorExtensions::CompareDistance(engine::Vector2 v, engine::Vector2 to, float distance) {
   return CompareMagnitude(v - to, distance);
 }

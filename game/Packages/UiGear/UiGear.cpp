@@ -57,13 +57,13 @@ void UiGear::OnClick(Button* b) {
     }
     move.Append(engine::Tween::MoveY(t, to.y, SPEED));
   }
-  const std::string& name = b->gameObject->name;
+  const std::string& number = b->gameObject->name;
   int gear = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), gear);
-  if (error != std::errc() || end != name.data() + name.size() || name.empty()) {
-    engine::Debug::LogError("UiGear '" + gameObject->name + "': button '" + name +
-                                "' is not named by its gear number; no gear reported",
-                            this);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), gear);
+  if (error != std::errc() || end != number.data() + number.size() || number.empty()) {
+    engine::Debug::LogError(
+        "UiGear '" + gameObject->name + "': button '" + number + "' is not named by its gear number; no gear reported",
+        this);
     return;
   }
   onChange.Invoke(gear);
@@ -72,7 +72,8 @@ void UiGear::OnClick(Button* b) {
 void UiGear::SetLeverPosition(int i) {
   if (i < 1 || i > 6) return;
   GameObject* positions = _gPositions.Get();
-  const std::vector<Button*> buttons = positions ? positions->GetComponentsInChildren<Button>() : std::vector<Button*>{};
+  const std::vector<Button*> buttons =
+      positions ? positions->GetComponentsInChildren<Button>() : std::vector<Button*>{};
   if (static_cast<size_t>(i) >= buttons.size()) {
     engine::Debug::LogError("UiGear '" + gameObject->name + "': no gear button at index " + std::to_string(i) +
                                 " under GPositions (" + std::to_string(buttons.size()) + " active)",

@@ -28,7 +28,7 @@ class UiJoystick : public QBBehaviour {
 
   static constexpr float MAX_DISTANCE = 200;  // knob travel in pixels at the reference screen height (2688)
 
-  bool isStatic = false;  // the base stays where the drag began
+  bool isStatic = false;                  // the base stays where the drag began
   engine::Ref<engine::ui::Image> iBg;     // the base; hidden whenever no drag runs
   engine::Ref<engine::ui::Image> iPoint;  // the knob
   std::unique_ptr<engine::ui::PanGestureRecognizer> pan;

@@ -52,7 +52,7 @@ TEST(Texture2D, PixelsRunFromTheBottomRowAndReachTheDeviceOnApply) {
 
 TEST(Texture2D, UnreadableTextureIsReadBackThroughATemporaryTarget) {
   render::Image picture(2, 2);
-  picture.Set(0, 1, {255, 0, 0, 255});  // bottom left
+  picture.Set(0, 1, {255, 0, 0, 255});      // bottom left
   picture.Set(1, 0, {255, 255, 255, 128});  // top right
   std::shared_ptr<Texture2D> source = Texture2D::FromImage(picture, false);
   ASSERT_FALSE(source->isReadable());
@@ -103,9 +103,9 @@ TEST(Sprite, CreatedOverAnAreaOfTheTextureCountedFromItsBottom) {
     glm::u8vec4 topLeft;  // of the sprite's picture
   };
   const Case cases[] = {
-      {{0, 0, 2, 2}, 2, 2, {0, 0, 255, 255}},    // whole: blue top left
-      {{1, 0, 1, 1}, 1, 1, {0, 255, 0, 255}},    // bottom right pixel: green
-      {{0, 1, 2, 1}, 2, 1, {0, 0, 255, 255}},    // top row
+      {{0, 0, 2, 2}, 2, 2, {0, 0, 255, 255}},      // whole: blue top left
+      {{1, 0, 1, 1}, 1, 1, {0, 255, 0, 255}},      // bottom right pixel: green
+      {{0, 1, 2, 1}, 2, 1, {0, 0, 255, 255}},      // top row
       {{1, 1, 5, 5}, 1, 1, {255, 255, 255, 255}},  // cut to the texture
   };
   for (const Case& c : cases) {

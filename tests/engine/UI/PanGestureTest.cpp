@@ -59,7 +59,7 @@ TEST_F(PanGesture, TapsHoversAndUnknownPointersReportNothing) {
   hover.type = render::InputEventType::PointerMove;
   hover.pointerId = 0;
   hover.position = {300, 300};
-  Input::QueueEvent(hover);  // the mouse moving with no button held
+  Input::QueueEvent(hover);                               // the mouse moving with no button held
   Queue(render::InputEventType::PointerMove, 7, {5, 5});  // never went down
   Queue(render::InputEventType::PointerUp, 7, {5, 5});
   Frame();

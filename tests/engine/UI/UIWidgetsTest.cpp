@@ -79,7 +79,7 @@ struct InvertedToggle : Toggle {
   }
   void Awake() override {
     Toggle::Awake();
-    link = onValueChanged.Connect([this](bool on) { Invert(on); });
+    link = onValueChanged.Connect([this](bool value) { Invert(value); });
   }
   void Start() override {
     Toggle::Start();

@@ -1,5 +1,3 @@
-#include "fennick/ConditionalAttribute/QbFieldInspector.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "engine/FieldVisitor.h"
 #include "fennick/ConditionalAttribute/QbBoolShowAttribute.h"
 #include "fennick/ConditionalAttribute/QbEnumShowAttribute.h"
+#include "fennick/ConditionalAttribute/QbFieldInspector.h"
 #include "fennick/ConditionalAttribute/QbFlagShowAttribute.h"
 #include "fennick/ConditionalAttribute/QbPredicateShowAttribute.h"
 #include "fennick/ConditionalAttribute/QbReadOnlyAttribute.h"
@@ -33,7 +32,8 @@ TEST(QbFieldInspector, SettingsAssetFieldsFollowTheirSwitches) {
   struct Case {
     bool vibration, useBanners, customDelay, overrideWindow;
   };
-  for (const Case c : {Case{false, false, false, false}, Case{true, true, true, true}, Case{true, false, true, false}}) {
+  for (const Case c :
+       {Case{false, false, false, false}, Case{true, true, true, true}, Case{true, false, true, false}}) {
     SCOPED_TRACE(testing::Message() << c.vibration << c.useBanners << c.customDelay << c.overrideWindow);
     fennick::QBConfig config;
     config.Vibration = c.vibration;
@@ -81,46 +81,51 @@ TEST(QbFieldInspector, ShowConditionsOfEveryKind) {
   struct Case {
     const char* name;
     std::shared_ptr<const engine::FieldAttribute> attribute;
-    Probe holder;
+    bool on;
+    int mode, flags;
     QbFieldDisplay expected;
   };
   const std::vector<Case> cases = {
-      {"bool equal", std::make_shared<QbBoolShowAttribute>("on", true), {.on = true}, QbFieldDisplay::Editable},
-      {"bool differs", std::make_shared<QbBoolShowAttribute>("on", true), {.on = false}, QbFieldDisplay::Hidden},
-      {"bool shown when false", std::make_shared<QbBoolShowAttribute>("on", false), {.on = false},
+      {"bool equal", std::make_shared<QbBoolShowAttribute>("on", true), true, 0, 0, QbFieldDisplay::Editable},
+      {"bool differs", std::make_shared<QbBoolShowAttribute>("on", true), false, 0, 0, QbFieldDisplay::Hidden},
+      {"bool shown when false", std::make_shared<QbBoolShowAttribute>("on", false), false, 0, 0,
        QbFieldDisplay::Editable},
-      {"bool differs, read-only", std::make_shared<QbBoolShowAttribute>("on", true, true), {.on = false},
+      {"bool differs, read-only", std::make_shared<QbBoolShowAttribute>("on", true, true), false, 0, 0,
        QbFieldDisplay::ReadOnly},
-      {"bool source missing", std::make_shared<QbBoolShowAttribute>("absent", true), {}, QbFieldDisplay::Editable},
-      {"bool source of another kind", std::make_shared<QbBoolShowAttribute>("mode", true), {}, QbFieldDisplay::Editable},
-      {"enum listed", std::make_shared<QbEnumShowAttribute>("mode", std::vector<std::string>{"1", "3"}), {.mode = 3},
+      {"bool source missing", std::make_shared<QbBoolShowAttribute>("absent", true), false, 0, 0,
        QbFieldDisplay::Editable},
-      {"enum not listed", std::make_shared<QbEnumShowAttribute>("mode", std::vector<std::string>{"1", "3"}),
-       {.mode = 2}, QbFieldDisplay::Hidden},
-      {"flags all bits", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{6}), {.flags = 7},
+      {"bool source of another kind", std::make_shared<QbBoolShowAttribute>("mode", true), false, 0, 0,
        QbFieldDisplay::Editable},
-      {"flags some bits", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{6}), {.flags = 2},
+      {"enum listed", std::make_shared<QbEnumShowAttribute>("mode", std::vector<std::string>{"1", "3"}), false, 3, 0,
+       QbFieldDisplay::Editable},
+      {"enum not listed", std::make_shared<QbEnumShowAttribute>("mode", std::vector<std::string>{"1", "3"}), false, 2,
+       0, QbFieldDisplay::Hidden},
+      {"flags all bits", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{6}), false, 0, 7,
+       QbFieldDisplay::Editable},
+      {"flags some bits", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{6}), false, 0, 2,
        QbFieldDisplay::Hidden},
-      {"flags zero matches zero", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{0}), {.flags = 0},
+      {"flags zero matches zero", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{0}), false, 0, 0,
        QbFieldDisplay::Editable},
-      {"flags zero against bits", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{0}), {.flags = 1},
+      {"flags zero against bits", std::make_shared<QbFlagShowAttribute>("flags", std::vector<int>{0}), false, 0, 1,
        QbFieldDisplay::Hidden},
-      {"predicate holds", std::make_shared<QbPredicateShowAttribute>("ModeAboveOne"), {.mode = 2},
+      {"predicate holds", std::make_shared<QbPredicateShowAttribute>("ModeAboveOne"), false, 2, 0,
        QbFieldDisplay::Editable},
-      {"predicate fails", std::make_shared<QbPredicateShowAttribute>("ModeAboveOne"), {.mode = 1},
+      {"predicate fails", std::make_shared<QbPredicateShowAttribute>("ModeAboveOne"), false, 1, 0,
        QbFieldDisplay::Hidden},
-      {"predicate undefined", std::make_shared<QbPredicateShowAttribute>("Unknown"), {}, QbFieldDisplay::Editable},
+      {"predicate undefined", std::make_shared<QbPredicateShowAttribute>("Unknown"), false, 0, 0,
+       QbFieldDisplay::Editable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string owner = std::string(type) + "." + c.name;  // one owner per case: attributes stay apart
     engine::FieldAttribute::Attach(owner, field, c.attribute);
     QbFieldValues values;
-    Probe holder = c.holder;
+    Probe holder{.on = c.on, .mode = c.mode, .flags = c.flags, .label = ""};
     holder.VisitFields(values);
     // Predicates are looked up under the owner's type.
     if (dynamic_cast<const QbPredicateShowAttribute*>(c.attribute.get()))
-      QbPredicateShowAttribute::Define(owner, "ModeAboveOne", [](const QbFieldValues& v) { return v.Integer("mode") > 1; });
+      QbPredicateShowAttribute::Define(owner, "ModeAboveOne",
+                                       [](const QbFieldValues& v) { return v.Integer("mode") > 1; });
     EXPECT_EQ(QbFieldInspector::Display(owner, field, values), c.expected);
   }
 }

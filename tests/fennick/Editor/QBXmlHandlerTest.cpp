@@ -1,5 +1,3 @@
-#include "fennick/Editor/QBXmlHandler.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "fennick/Editor/QBXmlHandler.h"
 
 namespace {
 
@@ -82,11 +81,10 @@ TEST_F(ManifestTest, PermissionIsAddedOnceAfterTheOtherPermissionsAndTheFileKeep
     QBXmlHandler::CreateElement(root, internet);
   });
   EXPECT_EQ(ChildList(saved.child("manifest")),
-            (std::vector<std::string>{"uses-sdk", "uses-permission android.permission.INTERNET",
-                                      "uses-permission android.permission.ACCESS_NETWORK_STATE",
-                                      "uses-permission android.permission.VIBRATE",
-                                      "uses-permission android.permission.CAMERA", "uses-feature", "supports-screens",
-                                      "application"}));
+            (std::vector<std::string>{
+                "uses-sdk", "uses-permission android.permission.INTERNET",
+                "uses-permission android.permission.ACCESS_NETWORK_STATE", "uses-permission android.permission.VIBRATE",
+                "uses-permission android.permission.CAMERA", "uses-feature", "supports-screens", "application"}));
   EXPECT_EQ(saved.first_child().type(), pugi::node_comment);
   EXPECT_EQ(saved.child("manifest").attribute("package").as_string(), std::string("com.ovitron.lab"));
   EXPECT_TRUE(ReadFile(ManifestFile()).starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
@@ -102,13 +100,19 @@ TEST_F(ManifestTest, NewElementGoesBesideTheParentsOwnChildrenOfItsNameOrLast) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"before the first own meta-data", "meta-data", true,
+      {"before the first own meta-data",
+       "meta-data",
+       true,
        {"activity com.ovitron.lab.GameActivity", "meta-data new", "meta-data ovitron.lab.analytics.enabled",
         "meta-data ovitron.lab.ads.app_key", "service com.ovitron.lab.NotificationService"}},
-      {"after the last own meta-data", "meta-data", false,
+      {"after the last own meta-data",
+       "meta-data",
+       false,
        {"activity com.ovitron.lab.GameActivity", "meta-data ovitron.lab.analytics.enabled",
         "meta-data ovitron.lab.ads.app_key", "meta-data new", "service com.ovitron.lab.NotificationService"}},
-      {"no element of that name: last child", "receiver", true,
+      {"no element of that name: last child",
+       "receiver",
+       true,
        {"activity com.ovitron.lab.GameActivity", "meta-data ovitron.lab.analytics.enabled",
         "meta-data ovitron.lab.ads.app_key", "service com.ovitron.lab.NotificationService", "receiver new"}},
   };
@@ -145,26 +149,30 @@ TEST_F(ManifestTest, ToolsAttributeDeclaresItsNamespaceOnceOnTheRootElement) {
 }
 
 TEST_F(ManifestTest, UpdateDeleteAndMissingElements) {
-  const QBXmlElement analytics{"/manifest/application", "meta-data", {Android("name", "ovitron.lab.analytics.enabled")}};
+  const QBXmlElement analytics{
+      "/manifest/application", "meta-data", {Android("name", "ovitron.lab.analytics.enabled")}};
   const QBXmlElement absent{"/manifest/application", "meta-data", {Android("name", "ovitron.lab.absent")}};
   Edit([&](pugi::xml_document&, pugi::xml_node root) {
     EXPECT_TRUE(QBXmlHandler::UpdateElement(root, analytics, {Android("value", "false")}));
     EXPECT_FALSE(QBXmlHandler::UpdateElement(root, absent, {Android("value", "1")}));
-    EXPECT_TRUE(QBXmlHandler::UpdateElement(root, absent, {Android("name", "ovitron.lab.created"), Android("value", "2")},
-                                            true));
-    EXPECT_TRUE(QBXmlHandler::DeleteNode(root, {"/manifest/application", "meta-data",
-                                                {Android("name", "ovitron.lab.ads.app_key")}}));
+    EXPECT_TRUE(QBXmlHandler::UpdateElement(root, absent,
+                                            {Android("name", "ovitron.lab.created"), Android("value", "2")}, true));
+    EXPECT_TRUE(QBXmlHandler::DeleteNode(
+        root, {"/manifest/application", "meta-data", {Android("name", "ovitron.lab.ads.app_key")}}));
     EXPECT_FALSE(QBXmlHandler::DeleteNode(root, absent));
   });
-  EXPECT_EQ(ChildList(Application()),
-            (std::vector<std::string>{"activity com.ovitron.lab.GameActivity", "meta-data ovitron.lab.analytics.enabled",
-                                      "meta-data ovitron.lab.created", "service com.ovitron.lab.NotificationService"}));
-  EXPECT_STREQ(Application().find_child_by_attribute("android:name", "ovitron.lab.analytics.enabled")
+  EXPECT_EQ(
+      ChildList(Application()),
+      (std::vector<std::string>{"activity com.ovitron.lab.GameActivity", "meta-data ovitron.lab.analytics.enabled",
+                                "meta-data ovitron.lab.created", "service com.ovitron.lab.NotificationService"}));
+  EXPECT_STREQ(Application()
+                   .find_child_by_attribute("android:name", "ovitron.lab.analytics.enabled")
                    .attribute("android:value")
                    .value(),
                "false");
-  EXPECT_STREQ(Application().find_child_by_attribute("android:name", "ovitron.lab.created").attribute("android:value").value(),
-               "2");
+  EXPECT_STREQ(
+      Application().find_child_by_attribute("android:name", "ovitron.lab.created").attribute("android:value").value(),
+      "2");
 }
 
 TEST_F(ManifestTest, FileThatDoesNotParseOrIsMissingIsLeftUntouched) {
@@ -176,9 +184,8 @@ TEST_F(ManifestTest, FileThatDoesNotParseOrIsMissingIsLeftUntouched) {
   EXPECT_EQ(ReadFile(ManifestFile()), broken);
   EXPECT_EQ(logs.Count(engine::LogLevel::Error, "AndroidManifest.xml"), 1);
 
-  EXPECT_FALSE(QBXmlHandler::UpdateDocument("/Plugins/Android/Missing.xml", [&](pugi::xml_document&, pugi::xml_node) {
-    ran = true;
-  }));
+  EXPECT_FALSE(QBXmlHandler::UpdateDocument("/Plugins/Android/Missing.xml",
+                                            [&](pugi::xml_document&, pugi::xml_node) { ran = true; }));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(fs::exists(folder / "Plugins" / "Android" / "Missing.xml"));
 }
@@ -187,9 +194,8 @@ TEST_F(ManifestTest, FileThatDoesNotParseOrIsMissingIsLeftUntouched) {
 // and is written literally.
 TEST(QBXmlHandler, MatchComparesLocalNamesAndValuesLiterally) {
   pugi::xml_document doc;
-  ASSERT_TRUE(doc.load_string(
-      R"(<manifest xmlns:a="http://schemas.android.com/apk/res/android"><application>)"
-      R"(<meta-data a:name="k" a:value="v"/><meta-data name="k2"/></application></manifest>)"));
+  ASSERT_TRUE(doc.load_string(R"(<manifest xmlns:a="http://schemas.android.com/apk/res/android"><application>)"
+                              R"(<meta-data a:name="k" a:value="v"/><meta-data name="k2"/></application></manifest>)"));
   pugi::xml_node root = doc.document_element();
   struct Case {
     QBXmlElement element;
@@ -209,15 +215,17 @@ TEST(QBXmlHandler, MatchComparesLocalNamesAndValuesLiterally) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element.elementName + " " + (c.element.attributes.empty() ? "" : c.element.attributes[0].value));
     pugi::xml_node hit = QBXmlHandler::GetExistingNode(root, c.element);
-    const std::string name = hit ? std::string(hit.attribute("a:name") ? hit.attribute("a:name").value()
-                                                                       : hit.attribute("name").value())
-                                 : "";
+    const std::string name =
+        hit ? std::string(hit.attribute("a:name") ? hit.attribute("a:name").value() : hit.attribute("name").value())
+            : "";
     EXPECT_EQ(name, c.found);
   }
 
   // The Android namespace is bound to "a" here: new attributes use that prefix and no new declaration comes.
-  pugi::xml_node created = QBXmlHandler::CreateElement(
-      root, {"/manifest/application", "meta-data", {Android("name", "x' or '1'='1"), {"v", QBAttributeType::Xmlns, "urn:v"}}});
+  pugi::xml_node created =
+      QBXmlHandler::CreateElement(root, {"/manifest/application",
+                                         "meta-data",
+                                         {Android("name", "x' or '1'='1"), {"v", QBAttributeType::Xmlns, "urn:v"}}});
   EXPECT_STREQ(created.attribute("a:name").value(), "x' or '1'='1");
   EXPECT_STREQ(created.attribute("xmlns:v").value(), "urn:v");
   EXPECT_FALSE(root.attribute("xmlns:android"));
@@ -247,7 +255,9 @@ TEST(QBXmlHandler, RootPathMustBeAnAbsolutePathToAnElement) {
     const QBXmlElement e{c.rootPath, "meta-data", {}};
     EXPECT_STREQ(QBXmlHandler::GetElementRoot(root, e).name(), c.parent);
     EXPECT_EQ(QBXmlHandler::CreateElement(root, e).empty(), std::string(c.parent).empty());
-    if (c.log) EXPECT_GE(logs.Count(engine::LogLevel::Error, c.log), 1);
+    if (c.log) {
+      EXPECT_GE(logs.Count(engine::LogLevel::Error, c.log), 1);
+    }
   }
 }
 

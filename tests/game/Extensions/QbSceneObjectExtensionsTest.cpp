@@ -1,6 +1,4 @@
 // Child look-ups, object creation and the recursive passes over a scene object.
-#include "game/Extensions/QbSceneObjectExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "game/Extensions/QBTransformExtensions.h"
+#include "game/Extensions/QbSceneObjectExtensions.h"
 #include "support/TestKit.h"
 
 namespace {
@@ -20,12 +19,6 @@ using engine::GameObject;
 using engine::LogLevel;
 using engine::Vector3;
 using game::QbSceneObjectExtensions;
-
-std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
-  std::vector<std::string> out;
-  for (const GameObject* o : objects) out.push_back(o->name);
-  return out;
-}
 
 class SceneObjectExtensions : public ::testing::Test {
  protected:
@@ -55,7 +48,7 @@ TEST_F(SceneObjectExtensions, SearchesArePreOrderAndStopAtTheFirstMatch) {
   EXPECT_EQ(QbSceneObjectExtensions::GetChildSceneObjectByNameRec(a, "y")->name, "y");
   EXPECT_EQ(QbSceneObjectExtensions::GetChildSceneObjectByNameStart(a, "Gear"), g);
   EXPECT_EQ(QbSceneObjectExtensions::GetChildSceneObjectByName(a, "y"), nullptr);  // not a direct child
-  EXPECT_EQ(w.logs.Entries().size(), 0u);  // silent without the assertion
+  EXPECT_EQ(w.logs.Entries().size(), 0u);                                          // silent without the assertion
 }
 
 TEST_F(SceneObjectExtensions, MissingPartsLogTheAssertionLineOnlyWhenAsked) {
@@ -137,7 +130,8 @@ TEST_F(SceneObjectExtensions, FadeAllFadesEveryActiveGraphicOnce) {
   QbSceneObjectExtensions::FadeAll(panel, 0.0f, 1.0f);
   EXPECT_EQ(childImage->color.a, 0.8f);
   w.Step(30);  // half a second
-  for (const engine::ui::Graphic* g : {static_cast<engine::ui::Graphic*>(ownImage), static_cast<engine::ui::Graphic*>(ownText)}) {
+  for (const engine::ui::Graphic* g :
+       {static_cast<engine::ui::Graphic*>(ownImage), static_cast<engine::ui::Graphic*>(ownText)}) {
     EXPECT_GT(g->color.a, 0.05f);
     EXPECT_LT(g->color.a, 0.95f);
   }

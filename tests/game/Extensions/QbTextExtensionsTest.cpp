@@ -44,23 +44,23 @@ TEST(QbStringExtensions, SentenceCamelCaseAndEnumTexts) {
 
 TEST(QbIntegerExtensions, OrdinalSuffixesAndThousands) {
   const std::pair<int, const char*> ordinals[] = {
-      {1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {11, "11th"}, {12, "12th"},
-      {13, "13th"}, {21, "21st"},   {22, "22nd"},   {101, "101st"}, {111, "111th"}, {112, "112th"},
-      {0, "0th"},   {-1, "-1st"},   {-11, "-11th"},
+      {1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},   {11, "11th"},
+      {12, "12th"},   {13, "13th"},   {21, "21st"}, {22, "22nd"}, {101, "101st"},
+      {111, "111th"}, {112, "112th"}, {0, "0th"},   {-1, "-1st"}, {-11, "-11th"},
   };
   for (const auto& [n, text] : ordinals) EXPECT_EQ(QbIntegerExtensions::ToStringWithSuffix(n), text) << n;
   const std::pair<long long, const char*> displays[] = {
-      {1234567, "1,234,567"}, {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234, "-1,234"},
-      {std::numeric_limits<long long>::min(), "-9,223,372,036,854,775,808"},
+      {1234567, "1,234,567"}, {0, "0"},          {999, "999"},
+      {1000, "1,000"},        {-1234, "-1,234"}, {std::numeric_limits<long long>::min(), "-9,223,372,036,854,775,808"},
   };
   for (const auto& [n, text] : displays) EXPECT_EQ(QbIntegerExtensions::ToDisplay(n), text) << n;
 }
 
 TEST(QbFloatExtensions, TimeTextTruncatesAndShowsBothPartsNegative) {
   const std::pair<float, const char*> cases[] = {
-      {125.9f, "02:05"}, {3600, "60:00"}, {0, "00:00"},     {59.99f, "00:59"}, {6000, "100:00"},
-      {-125, "-02:-05"}, {-5, "00:-05"}, {-0.5f, "00:00"},
-      {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+      {125.9f, "02:05"}, {3600, "60:00"},  {0, "00:00"},
+      {59.99f, "00:59"}, {6000, "100:00"}, {-125, "-02:-05"},
+      {-5, "00:-05"},    {-0.5f, "00:00"}, {std::numeric_limits<float>::quiet_NaN(), "00:00"},
   };
   for (const auto& [s, text] : cases) EXPECT_EQ(QbFloatExtensions::ToStringTime(s), text) << s;
 }

@@ -52,7 +52,7 @@ TEST(QbTexture2DExtensions, ReplaceColorChangesExactMatchesInTheProgramsPixels) 
   t.Apply();
   QbTexture2DExtensions::ReplaceColor(t, kRed, kGreen);
   EXPECT_EQ(t.GetPixels(), (std::vector<Color>{kGreen, kBlue, kGreen}));
-  EXPECT_EQ(t.DeviceImage().At(0, 0), glm::u8vec4(255, 0, 0, 255));  // until Apply
+  EXPECT_EQ(t.DeviceImage().At(0, 0), glm::u8vec4(255, 0, 0, 255));      // until Apply
   QbTexture2DExtensions::ReplaceColor(t, Color(0, 1, 0, 0.99f), kBlue);  // near is not equal
   EXPECT_EQ(t.GetPixel(0, 0), kGreen);
 }

@@ -1,13 +1,12 @@
 // The gear lever on an H-gate: columns at x -100, 0 and 100 from the gate's centre, gears 1, 3, 5 on the top
 // row, 2, 4, 6 on the bottom row, the neutral button "0" in the middle.
-#include "game/Packages/UiGear/UiGear.h"
-
 #include <string>
 #include <vector>
 
 #include "engine/LogCapture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
+#include "game/Packages/UiGear/UiGear.h"
 #include "tests/engine/UI/UITestFixture.h"
 
 namespace {
@@ -54,9 +53,7 @@ class UiGearTest : public UITest {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(kDt);
   }
-  void Place(const std::string& gearName) {
-    lever->transform->SetPosition(buttons[gearName]->transform->position());
-  }
+  void Place(const std::string& gearName) { lever->transform->SetPosition(buttons[gearName]->transform->position()); }
 
   LogCapture logs;
   GameObject* root = nullptr;
@@ -118,13 +115,9 @@ TEST_F(UiGearTest, LeverPositionCountsActiveGearButtons) {
     bool logged;
   };
   const Case cases[] = {
-      {0, {}, {}, false},
-      {7, {}, {}, false},
-      {-1, {}, {}, false},
-      {1, {}, {1}, false},
-      {6, {}, {6}, false},
-      {1, {"1"}, {2}, false},       // the hidden button is not counted
-      {6, {"1", "2"}, {}, true},    // only five gears left
+      {0, {}, {}, false},        {7, {}, {}, false},  {-1, {}, {}, false},
+      {1, {}, {1}, false},       {6, {}, {6}, false}, {1, {"1"}, {2}, false},  // the hidden button is not counted
+      {6, {"1", "2"}, {}, true},                                               // only five gears left
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);

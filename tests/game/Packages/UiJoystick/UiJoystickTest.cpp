@@ -1,10 +1,9 @@
 // The pan joystick on a screen 1344 pixels high (knob travel 100 pixels), driven by pointer events only.
-#include "game/Packages/UiJoystick/UiJoystick.h"
-
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/UI/GestureHost.h"
+#include "game/Packages/UiJoystick/UiJoystick.h"
 #include "tests/engine/UI/UITestFixture.h"
 
 namespace {

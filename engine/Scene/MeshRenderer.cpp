@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
+#include "engine/ObjectCopier.h"
 #include "engine/GameObject.h"
 #include "engine/Scene/SceneRenderer.h"
 #include "engine/Scene/SkinnedMeshRenderer.h"
@@ -12,6 +13,9 @@
 namespace engine {
 
 static const bool registered = RegisterComponent<MeshRenderer>("MeshRenderer");
+// A copy draws as the original does now, own material copies included.
+static const bool copies = RegisterCopyHook<MeshRenderer>(
+    [](MeshRenderer& copy, const MeshRenderer& original) { copy.CopyMaterialsFrom(original); });
 
 Material* MeshRenderer::material() {
   if (!ownCopy) ownCopy = sharedMaterial()->MakeInstance();

@@ -2,10 +2,14 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
+#include "engine/ObjectCopier.h"
 
 namespace engine {
 
 static const bool registered = RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+// A copy draws as the original does now, own material copies included.
+static const bool copies = RegisterCopyHook<SkinnedMeshRenderer>(
+    [](SkinnedMeshRenderer& copy, const SkinnedMeshRenderer& original) { copy.CopyMaterialsFrom(original); });
 
 std::vector<Material*> SkinnedMeshRenderer::sharedMaterials() const {
   std::vector<Material*> out;

@@ -4,6 +4,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/ObjectCopier.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Scene/Material.h"
 #include "engine/Scene/MeshRenderer.h"
 #include "engine/Scene/SkinnedMeshRenderer.h"
@@ -190,6 +191,34 @@ TEST_F(ObjectCopierTest, PlacementOfTheCopysRoot) {
     EXPECT_NEAR(glm::distance(copy->transform()->lossyScale(), k.scale), 0.0f, 1e-4f) << k.what;
     EXPECT_NEAR(copy->transform()->eulerAngles().y, k.placed ? 0.0f : 90.0f, 1e-3f) << k.what;
   }
+}
+
+// A skill's second copy of a spawned effect: no parent, the same place and size, playing by itself.
+TEST_F(ObjectCopierTest, ASpawnedParticleEffectsCopyPlaysByItself) {
+  GameObject* trash = world.CreateGameObject("Trash");
+  trash->transform()->SetLocalScale(Vector3(2));
+  GameObject* ice = world.CreateGameObject("SpeedPower", trash->transform());
+  ice->transform()->SetPosition({3, 2, 1});
+  ice->transform()->SetLocalScale(Vector3(0.5f));
+  auto* sparks = ice->AddComponent<engine::ParticleSystem>();
+  sparks->startColor = engine::Color(0.5f, 0.8f, 1, 1);
+  sparks->colorOverLifetime.SetKeys({{0, engine::Color(1, 1, 1)}, {1, engine::Color(0, 0, 1)}}, {{0, 1}, {1, 0}});
+  sparks->maxParticles = 40;
+  Frames(10);
+
+  GameObject* copy = engine::Instantiate(ice);
+  auto* copied = copy->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copy->transform()->parent(), nullptr);
+  EXPECT_EQ(copy->transform()->position(), Vector3(3, 2, 1));
+  EXPECT_EQ(copy->transform()->lossyScale(), Vector3(1));
+  EXPECT_TRUE(copied->isPlaying());
+  EXPECT_EQ(copied->startColor, sparks->startColor);
+  EXPECT_EQ(copied->maxParticles, 40);
+  EXPECT_EQ(copied->colorOverLifetime.Evaluate(1), engine::Color(0, 0, 1, 0));
+  EXPECT_TRUE(copied->Particles().empty()) << "particles in flight stay with the original";
+  Frames(25);  // half a second at ten a second
+  EXPECT_GE(copied->Particles().size(), 4u);
 }
 
 TEST_F(ObjectCopierTest, RenderersKeepTheirLookAndTheirOwnCopiesApart) {

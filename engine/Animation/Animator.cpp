@@ -193,7 +193,7 @@ void Animator::Bind() {
       }
       for (const AnimationEvent& e : clip->events) {
         if (eventTargets.count(e.functionName)) continue;
-        std::vector<EventTarget>& targets = eventTargets[e.functionName];
+        std::vector<EventTarget>& targets = eventTargets[e.functionName].targets;
         for (const auto& comp : gameObject->Components())
           if (const AnimationEvents::Handler* h = AnimationEvents::Find(comp->TypeKey(), e.functionName))
             targets.push_back({comp.get(), h});
@@ -233,14 +233,12 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
 void Animator::Fire(const AnimationEvent& e) {
   auto it = eventTargets.find(e.functionName);
   if (it == eventTargets.end()) return;
-  if (it->second.empty()) {
-    const std::string key = "event:" + e.functionName;
-    if (std::find(warned.begin(), warned.end(), key) != warned.end()) return;
-    warned.push_back(key);
+  EventBinding& binding = it->second;
+  if (binding.targets.empty() && !binding.reported) {
+    binding.reported = true;
     Debug::LogWarning("Animator on '" + gameObject->name + "': no component takes the event '" + e.functionName + "'");
-    return;
   }
-  for (EventTarget& t : it->second)
+  for (EventTarget& t : binding.targets)
     if (Component* c = t.component.Get()) (*t.handler)(c, e);
 }
 

@@ -108,7 +108,11 @@ class Animator : public Component {
   std::unordered_map<std::string, Param> params;
   std::vector<float> layerWeights{1};
   std::vector<StateBinding> bindings;  // per state
-  std::unordered_map<std::string, std::vector<EventTarget>> eventTargets;
+  struct EventBinding {
+    std::vector<EventTarget> targets;
+    bool reported = false;  // none takes it, and that was said
+  };
+  std::unordered_map<std::string, EventBinding> eventTargets;
   int current = -1;
   float phase = 0;  // normalised time of the current state (passes since it started)
   int previous = -1;

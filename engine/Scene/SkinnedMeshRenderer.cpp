@@ -40,12 +40,18 @@ void SkinnedMeshRenderer::SetMaterials(const std::vector<Material*>& value) {
     Slot& s = slots[i];
     s.shared = value[i];
     // One of our own copies handed back stays ours, in whichever slot it lands, with the shared material
-    // it was copied from.
+    // it was copied from; handed back twice, the second slot gets a copy of it.
     for (Slot& o : old)
       if (o.own && o.own.get() == value[i]) {
         s.shared = o.shared;
         s.own = std::move(o.own);
         break;
+      }
+    for (size_t j = 0; j < i && !s.own; ++j)
+      if (slots[j].own.get() == value[i]) {
+        s.shared = slots[j].shared;
+        s.own = std::make_unique<Material>();
+        s.own->CopyFrom(*slots[j].own);
       }
   }
 }

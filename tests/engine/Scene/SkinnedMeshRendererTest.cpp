@@ -123,6 +123,15 @@ TEST_F(SkinnedMeshRendererTest, FirstSlotReplacedOnOneFighterLeavesTheOthersAndT
   EXPECT_EQ(Drawn(a, "Visual/Torso"), floorColour);
   EXPECT_EQ(Drawn(a, "Visual/Eye"), Color(0, 0, 0));
 
+  // One own copy handed back in two slots: each slot keeps a material of its own.
+  slots = Skin(a)->materials();
+  slots[1] = slots[0];
+  Skin(a)->SetMaterials(slots);
+  slots = Skin(a)->materials();
+  slots[0] = floor;
+  Skin(a)->SetMaterials(slots);
+  EXPECT_EQ(Drawn(a, "Visual/Eye"), floorColour);
+
   // An empty array leaves the pieces their own materials; no renderer slot means no material.
   Skin(a)->SetMaterials({});
   EXPECT_EQ(Skin(a)->material(), nullptr);

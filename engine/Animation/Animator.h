@@ -89,6 +89,10 @@ class Animator : public Component {
     Ref<Component> component;
     const AnimationEvents::Handler* handler = nullptr;
   };
+  struct EventBinding {
+    std::vector<EventTarget> targets;
+    bool reported = false;  // none takes it, and that was said
+  };
 
   Param* FindParam(std::string_view name, AnimatorParameterType type, bool warn);
   const Param* FindParam(std::string_view name) const;
@@ -108,10 +112,6 @@ class Animator : public Component {
   std::unordered_map<std::string, Param> params;
   std::vector<float> layerWeights{1};
   std::vector<StateBinding> bindings;  // per state
-  struct EventBinding {
-    std::vector<EventTarget> targets;
-    bool reported = false;  // none takes it, and that was said
-  };
   std::unordered_map<std::string, EventBinding> eventTargets;
   int current = -1;
   float phase = 0;  // normalised time of the current state (passes since it started)

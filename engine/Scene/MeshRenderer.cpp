@@ -5,8 +5,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
-#include "engine/ObjectCopier.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectCopier.h"
 #include "engine/Scene/SceneRenderer.h"
 #include "engine/Scene/SkinnedMeshRenderer.h"
 

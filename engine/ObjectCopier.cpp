@@ -94,8 +94,8 @@ class Recorder final : public TapeVisitor<Recorder> {
 class Player final : public TapeVisitor<Player> {
  public:
   using Remap = std::function<Object*(Object*)>;
-  Player(const std::vector<Entry>& tape, Remap remap, std::string context)
-      : tape(tape), remap(std::move(remap)), context(std::move(context)) {}
+  Player(const std::vector<Entry>& recorded, Remap remapper, std::string where)
+      : tape(recorded), remap(std::move(remapper)), context(std::move(where)) {}
 
   void Link(std::string_view n, LinkSlot& slot) override {
     if (const engine::Link* l = Next<engine::Link>(n)) {

@@ -18,9 +18,9 @@ std::vector<Material*> SkinnedMeshRenderer::sharedMaterials() const {
   return out;
 }
 
-Material* SkinnedMeshRenderer::OwnOf(Slot& slot) {
-  if (!slot.own) slot.own = slot.shared ? slot.shared->MakeInstance() : std::make_unique<Material>();
-  return slot.own.get();
+Material* SkinnedMeshRenderer::OwnOf(Slot& s) {
+  if (!s.own) s.own = s.shared ? s.shared->MakeInstance() : std::make_unique<Material>();
+  return s.own.get();
 }
 
 std::vector<Material*> SkinnedMeshRenderer::materials() {
@@ -56,14 +56,14 @@ void SkinnedMeshRenderer::SetMaterials(const std::vector<Material*>& value) {
   }
 }
 
-const Material* SkinnedMeshRenderer::DrawnMaterial(int slot) const {
-  if (slot < 0 || slot >= SlotCount()) return nullptr;
-  const Slot& s = slots[static_cast<size_t>(slot)];
+const Material* SkinnedMeshRenderer::DrawnMaterial(int index) const {
+  if (index < 0 || index >= SlotCount()) return nullptr;
+  const Slot& s = slots[static_cast<size_t>(index)];
   return s.own ? s.own.get() : s.shared;
 }
 
-bool SkinnedMeshRenderer::HasOwnMaterial(int slot) const {
-  return slot >= 0 && slot < SlotCount() && slots[static_cast<size_t>(slot)].own != nullptr;
+bool SkinnedMeshRenderer::HasOwnMaterial(int index) const {
+  return index >= 0 && index < SlotCount() && slots[static_cast<size_t>(index)].own != nullptr;
 }
 
 void SkinnedMeshRenderer::CopyMaterialsFrom(const SkinnedMeshRenderer& other) {

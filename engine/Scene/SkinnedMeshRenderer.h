@@ -33,9 +33,9 @@ class SkinnedMeshRenderer final : public Component {
   Material* sharedMaterial() const { return slots.empty() ? nullptr : slots.front().shared; }
   // Replaces the array (its length too): see above.
   void SetMaterials(const std::vector<Material*>& value);
-  // What slot draws this frame: its own copy, else its shared material; nullptr out of range or empty.
-  const Material* DrawnMaterial(int slot) const;
-  bool HasOwnMaterial(int slot) const;
+  // What a slot draws this frame: its own copy, else its shared material; nullptr out of range or empty.
+  const Material* DrawnMaterial(int index) const;
+  bool HasOwnMaterial(int index) const;
   // Gives this renderer the slots of other as they are drawn now: the same shared materials, and copies of
   // other's own copies (object copies).
   void CopyMaterialsFrom(const SkinnedMeshRenderer& other);
@@ -47,7 +47,7 @@ class SkinnedMeshRenderer final : public Component {
     Material* shared = nullptr;  // not owned (Resources, or another owner)
     std::unique_ptr<Material> own;
   };
-  Material* OwnOf(Slot& slot);
+  Material* OwnOf(Slot& s);
   std::vector<Slot> slots;
 };
 

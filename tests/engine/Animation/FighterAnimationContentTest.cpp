@@ -119,7 +119,9 @@ TEST_F(FighterContentTest, ClipsMoveBonesOnlyAndEveryPieceDrawsAMaterialSlot) {
       engine::SkinnedMeshRenderer* skin = piece->Skin();
       ASSERT_NE(skin, nullptr) << f.path << " " << piece->gameObject->name;
       ASSERT_NE(skin->DrawnMaterial(piece->slot), nullptr) << f.path << " " << piece->gameObject->name;
-      if (f.path == "Creatures/Titan") EXPECT_EQ(skin->gameObject, piece->gameObject) << piece->gameObject->name;
+      if (f.path == "Creatures/Titan") {
+        EXPECT_EQ(skin->gameObject, piece->gameObject) << piece->gameObject->name;
+      }
     }
   }
   world->Step(kDt);

@@ -7,6 +7,7 @@
 #include "game/Laboratory/FightStack/UpgradePrepareFightZone.h"
 #include "game/Laboratory/Laboratory.h"
 #include "game/Laboratory/RobotBuilder.h"
+#include "game/Tools/TutoTools.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void MapManager::VisitFields(engine::FieldVisitor& v) {
   v.Field("fightManager", fightManager);
   v.Field("pnjAssistante", pnjAssistante);
   v.Field("computeur", computeur);
+  v.Field("tutoTools", tutoTools);
   v.Field("upgradePrepareFightZone", upgradePrepareFightZone);
   v.Field("robotBuilder", robotBuilder);
 }

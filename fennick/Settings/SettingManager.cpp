@@ -5,6 +5,10 @@
 
 namespace fennick {
 
+void SettingManager::Awake() {
+  if (QBManager* root = qbManager()) root->Register(this);
+}
+
 void SettingManager::Show() { engine::Debug::Log("Settings window: not built yet; nothing shown", this); }
 
 }  // namespace fennick

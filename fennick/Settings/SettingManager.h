@@ -1,5 +1,6 @@
 #pragma once
-// The settings window. Its window comes with the settings work; until then Show opens nothing.
+// The settings window, registered in the manager root at creation. Its window comes with the settings
+// work; until then no root template carries it, and Show opens nothing.
 #include "fennick/Abstracts/BaseManager.h"
 
 namespace fennick {
@@ -7,7 +8,10 @@ namespace fennick {
 class SettingManager : public BaseManager {
  public:
   // Opens the settings window.
-  void Show();
+  virtual void Show();
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace fennick

@@ -1,7 +1,7 @@
 #include "game/Menus/AMenu.h"
 
-#include "engine/Debug.h"
 #include "engine/Random.h"
+#include "engine/UI/Button.h"
 #include "fennick/AdsManager.h"
 #include "fennick/QBManager.h"
 #include "fennick/Settings/SettingManager.h"
@@ -57,12 +57,18 @@ void AMenu::CleanFightAndLaboratory() {
   if (Laboratory* lab = maps->laboratory.Get()) lab->CleanLaboratory();
 }
 
-void AMenu::ShowSettings() {
+engine::ScopedConnection AMenu::WireSettings(engine::ui::Button* button, bool sound) {
+  if (!button) return {};
   fennick::QBManager* root = QBMANAGER.Get();
-  if (fennick::SettingManager* settings = root ? root->settingManager() : nullptr)
-    settings->Show();
-  else
-    engine::Debug::LogWarning("No settings window in the manager root; the settings button does nothing");
+  if (!root || !root->settingManager()) {
+    button->gameObject->SetActive(false);
+    return {};
+  }
+  return button->onClick.Connect([sound] {
+    if (sound) PlaySound("SelectButton");
+    fennick::QBManager* r = QBMANAGER.Get();
+    if (fennick::SettingManager* settings = r ? r->settingManager() : nullptr) settings->Show();
+  });
 }
 
 void AMenu::PlaySound(const char* name, float volume) {

@@ -8,7 +8,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Event.h"
+
 #include "game/Utils/QBBehaviour.h"
+
+namespace engine::ui {
+class Button;
+}
 
 namespace fennick {
 class AdsManager;
@@ -32,8 +38,9 @@ class AMenu : public QBBehaviour {
 
   // The end of a fight as the result menus do it: the map registry's CleanFight, then CleanLaboratory.
   static void CleanFightAndLaboratory();
-  // The root's settings window (a warning when the root has none).
-  static void ShowSettings();
+  // Wires a settings button to the root's settings window (after "SelectButton" with sound), or hides it
+  // while the root has no settings window: a button that opens nothing would only puzzle the player.
+  static engine::ScopedConnection WireSettings(engine::ui::Button* button, bool sound);
 
   static fennick::AdsManager* Ads();
   static fennick::SoundManager* Sound();

@@ -109,7 +109,7 @@ void MenuGame::Wire(const engine::Ref<engine::ui::Button>& button, void (MenuGam
 void MenuGame::Start() {
   Wire(bFreeCash100, &MenuGame::GetFreeCash);
   Wire(bBack, &MenuGame::Back);
-  if (engine::ui::Button* b = bSetting.Get()) links.push_back(b->onClick.Connect([] { ShowSettings(); }));
+  links.push_back(WireSettings(bSetting.Get(), false));
   Wire(bFightZoneCapacity, &MenuGame::BuyCapacity);
   Wire(bFight, &MenuGame::LaunchFight);
   Wire(bCloseComputeur, &MenuGame::HideUi);

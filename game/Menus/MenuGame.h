@@ -13,6 +13,7 @@
 // seconds have passed; it stays claimable until claimed.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,7 @@ class MenuGame : public AMenu {
   void Wire(const engine::Ref<engine::ui::Button>& button, void (MenuGame::*action)());
 
   std::vector<engine::ScopedConnection> links;
-  std::string reportedClaimTime;  // the bad stored claim time already logged
+  std::optional<std::string> reportedClaimTime;  // the bad stored claim time already logged
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ void MenuHome::VisitFields(engine::FieldVisitor& v) {
 
 void MenuHome::Start() {
   if (engine::ui::Button* b = bPlay.Get()) playLink = b->onClick.Connect([this] { Play(); });
-  if (engine::ui::Button* b = bSetting.Get()) settingLink = b->onClick.Connect([this] { Settings(); });
+  settingLink = WireSettings(bSetting.Get(), true);
   isDisplayingAfterWin = false;
 }
 
@@ -41,9 +41,6 @@ void MenuHome::Play() {
   });
 }
 
-void MenuHome::Settings() {
-  PlaySound("SelectButton");
-  ShowSettings();
-}
+
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// Home menu: the level label, the play button (behind an interstitial) and the settings button. Shown
+// Home menu: the level label, the play button (behind an interstitial) and the settings button ("SelectButton",
+// then the settings window; no interstitial). Shown
 // after a win it starts the next level at once, inside its own Display.
 #include "engine/Event.h"
 #include "engine/UI/Button.h"
@@ -19,8 +20,6 @@ class MenuHome : public AMenu {
   void Display() override;
   // Interstitial, then "SelectButton" and the state Playing.
   void Play();
-  // "SelectButton", then the settings window; no interstitial.
-  void Settings();
 
   void VisitFields(engine::FieldVisitor& v) override;
 

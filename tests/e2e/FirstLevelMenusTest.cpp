@@ -1,6 +1,7 @@
 // A new player's first level, headless in the real scene from a fresh data directory, through taps and the
-// joystick only: the home screen's play button, the HUD's money, the tutorial's steps to the coins and the
-// first pump, the gated pumps opening when it ends, the computer's free cash, and the back button home.
+// joystick only: the home screen's play button, the HUD's money, the tutorial's steps (coins, first pump,
+// first growth machine, the hose), the gated pumps opening when it ends, the computer's free cash, and the
+// back button home.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include "game/Game.h"
 #include "game/GameSession.h"
 #include "game/Laboratory/Computeur.h"
+#include "game/Laboratory/Ovitron.h"
 #include "game/Laboratory/Pump.h"
+#include "game/Laboratory/PumpTool.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapManager.h"
 #include "game/Menus/MenuGame.h"
@@ -66,30 +69,41 @@ TEST(FirstLevelMenus, PlayCollectFollowTheTutorialClaimFreeCashAndGoBackHome) {
   EXPECT_EQ(hud->tMoney->text, "100");
   EXPECT_EQ(tutorial->currentTutorialStep, 1);
 
-  // The second marks the first pump: standing on its pad buys it and moves the tutorial to its last step,
-  // which ends it a moment later.
+  // Then the first pump, the first growth machine and the pump's hose: standing on a pad buys it, taking the
+  // hose enables the last step, which ends the tutorial a moment later.
   game::Pump* force = Find<game::Pump>(session->World(), "PumpForce");
   game::Pump* speed = Find<game::Pump>(session->World(), "PumpSpeed");
-  ASSERT_TRUE(force && speed);
+  game::Ovitron* machine = Find<game::Ovitron>(session->World(), "OvitronV1");
+  ASSERT_TRUE(force && speed && machine);
   ASSERT_TRUE(player.WalkTo({0, 0, PadOf(force).z}));
   ASSERT_TRUE(player.WalkTo(PadOf(force), 0.3f));
   player.Seconds(1);
   EXPECT_TRUE(data->IsPumpForceUnlocked());
-  EXPECT_EQ(hud->tMoney->text, "80");
+  EXPECT_EQ(tutorial->currentTutorialStep, 2);
+  ASSERT_TRUE(player.WalkTo({PadOf(machine).x, 0, 8}));
+  ASSERT_TRUE(player.WalkTo(PadOf(machine), 0.3f));
+  player.Seconds(1);
+  EXPECT_TRUE(data->IsOvitronV1Unlocked());
+  EXPECT_EQ(hud->tMoney->text, "40");
+  EXPECT_EQ(tutorial->currentTutorialStep, 3);
+  ASSERT_TRUE(player.WalkTo({PadOf(force).x, 0, 8}));
+  ASSERT_TRUE(player.WalkTo(PadOf(force), 0.3f));  // bought: it takes nothing more
+  ASSERT_TRUE(player.WalkTo(force->pumpTool->transform->position(), 0.3f));
+  player.Seconds(1);
+  EXPECT_EQ(tutorial->currentTutorialStep, 4);
   EXPECT_FALSE(data->IsTutorialFinished());
   player.Seconds(5);
   EXPECT_TRUE(data->IsTutorialFinished());
 
-  // The gated pumps take coins now.
+  // The gated pumps take coins now: the speed pump takes what is left.
   ASSERT_TRUE(player.WalkTo(PadOf(speed), 0.3f));
   player.Seconds(2);
-  EXPECT_TRUE(data->IsPumpSpeedUnlocked());
-  EXPECT_EQ(hud->tMoney->text, "20");
+  EXPECT_EQ(hud->tMoney->text, "0");
+  EXPECT_EQ(data->GetPumpSpeedCost(), 20);
 
   // The computer's free cash: never claimed, so claimable at once; ten coins fly in.
   game::Computeur* computer = g->currentMapManager->computeur.Get();
   ASSERT_TRUE(computer);
-  EXPECT_EQ(hud->tMoney->text, "20");
   ASSERT_TRUE(player.WalkTo({-7, 0, PadOf(speed).z - 3}));
   ASSERT_TRUE(player.WalkTo(computer->transform->position(), 0.4f));
   player.Seconds(1);
@@ -97,7 +111,7 @@ TEST(FirstLevelMenus, PlayCollectFollowTheTutorialClaimFreeCashAndGoBackHome) {
   EXPECT_EQ(hud->textTimeLeft->text, "FREE");
   ASSERT_TRUE(player.Tap(Rect(hud->bFreeCash100.Get())));
   player.Seconds(3);
-  EXPECT_EQ(hud->tMoney->text, "120");
+  EXPECT_EQ(hud->tMoney->text, "100");
   EXPECT_NE(data->GetLastFreeMoneyGetDateTime(), "0");
 
   // Back home: the level is not won, and the rebuilt map has no tutorial any more.
@@ -114,7 +128,7 @@ TEST(FirstLevelMenus, PlayCollectFollowTheTutorialClaimFreeCashAndGoBackHome) {
   engine::KeyValueStore store;
   store.Open(dir);
   EXPECT_EQ(store.GetInt("TUTORIAL1", 0), 1);
-  EXPECT_EQ(store.GetInt("MONEY1", -1), 120);
+  EXPECT_EQ(store.GetInt("MONEY1", -1), 100);
   store.Close();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Transform.h"
+#include "fennick/Settings/SettingManager.h"
 #include "game/Laboratory/WorldButton.h"
 #include "game/Map/Map.h"
 #include "game/Player/Player.h"
@@ -41,13 +42,34 @@ TEST(MenuHome, ShowsTheStoredLevelAndPlaysAtOnceWhenTheInterstitialIsRefused) {
   EXPECT_TRUE(run.hud()->gameObject->activeSelf());
 }
 
-TEST(MenuHome, TheSettingsButtonShowsNoInterstitial) {
+// A settings window that counts its openings.
+struct CountingSettings : fennick::SettingManager {
+  int shown = 0;
+  void Show() override { ++shown; }
+};
+
+// The settings buttons open the settings window without an interstitial; while the root has none (the
+// window is not built yet) they are hidden.
+TEST(MenuHome, TheSettingsButtonsOpenTheWindowWithoutAnInterstitialOrHideWithoutOne) {
+  {
+    MenuRun run;
+    run.StartPlaying();
+    EXPECT_FALSE(run.home()->bSetting->gameObject->activeSelf());
+    EXPECT_FALSE(run.hud()->bSetting->gameObject->activeSelf());
+  }
   MenuRun run;
+  auto* settings = run.session->World().CreateGameObject("Settings")->AddComponent<CountingSettings>();
   run.Step();
   MenuRun::Tap(run.home()->bSetting);
+  EXPECT_EQ(settings->shown, 1);
   EXPECT_EQ(run.ads->interstitials, 0);
   EXPECT_EQ(run.Sounds("SelectButton"), 1);
   EXPECT_EQ(run.game()->state(), States::Home);
+  MenuRun::Tap(run.home()->bPlay);
+  run.Step();
+  MenuRun::Tap(run.hud()->bSetting);
+  EXPECT_EQ(settings->shown, 2);
+  EXPECT_EQ(run.ads->interstitials, 1);
 }
 
 // One request at a time: a second click while the ad is up asks for nothing and the completion runs once;

@@ -29,6 +29,10 @@
 #include "game/Utils/DataManager.h"
 #include "support/TestKit.h"
 
+namespace engine {
+class GameWindow;
+}
+
 namespace menutest {
 
 using States = game::Game::States;
@@ -65,8 +69,9 @@ class TestAds : public fennick::AdsManager {
 
 class MenuRun {
  public:
-  MenuRun() {
-    session = std::make_unique<game::GameSession>(game::SessionOptions{.seed = 5});
+  // window: drawn into every frame when set.
+  explicit MenuRun(engine::GameWindow* window = nullptr) {
+    session = std::make_unique<game::GameSession>(game::SessionOptions{.seed = 5, .window = window});
     EXPECT_TRUE(session->Start());
     ads = session->World().CreateGameObject("TestAds")->AddComponent<TestAds>();
     audio = engine::AudioSystem::Of(session->World()).Recording();

@@ -4,6 +4,7 @@
 // shipped first map's own tutorial.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,6 +258,10 @@ TEST(Tutorial, TheFirstMapsTutorialStartsBehindTheHomeMenuAndAgainWithEveryRebui
   TutoStepTools* first = tutorial->steps[0].Get();
   EXPECT_TRUE(first->isEnable);
   EXPECT_TRUE(run.CameraOn(first));
+  // The tutorial view looks at the step it follows.
+  const engine::Transform* view = run.cam()->tutoCam->transform;
+  const Vector3 toStep = glm::normalize(first->transform->position() - view->position());
+  EXPECT_GT(glm::dot(view->forward(), toStep), std::cos(glm::radians(15.0f)));
   EXPECT_TRUE(g->menuHome->gameObject->activeSelf());
 
   // The player moves the tutorial on, then plays and goes back home: the map is rebuilt.

@@ -40,7 +40,10 @@ engine::ui::RectTransform* Rect(engine::Component* widget) {
 TEST(FirstLevelMenus, PlayCollectFollowTheTutorialClaimFreeCashAndGoBackHome) {
   const std::filesystem::path dir = e2e::FreshDir("first-level-menus");
   engine::LogCapture logs;
-  auto session = std::make_unique<game::GameSession>(game::SessionOptions{.dataDir = dir, .seed = 21});
+  game::SessionOptions options;
+  options.dataDir = dir;
+  options.seed = 21;
+  auto session = std::make_unique<game::GameSession>(options);
   ASSERT_TRUE(session->Start());
   e2e::ScriptedPlayer player(*session);
   player.Frames(2);

@@ -31,7 +31,7 @@ inline engine::Vector3 PadOf(engine::Component* holder) {
 
 class ScriptedPlayer {
  public:
-  explicit ScriptedPlayer(game::GameSession& session) : session(session) {}
+  explicit ScriptedPlayer(game::GameSession& run) : session(run) {}
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) session.Step();

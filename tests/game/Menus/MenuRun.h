@@ -71,7 +71,10 @@ class MenuRun {
  public:
   // window: drawn into every frame when set.
   explicit MenuRun(engine::GameWindow* window = nullptr) {
-    session = std::make_unique<game::GameSession>(game::SessionOptions{.seed = 5, .window = window});
+    game::SessionOptions options;
+    options.seed = 5;
+    options.window = window;
+    session = std::make_unique<game::GameSession>(options);
     EXPECT_TRUE(session->Start());
     ads = session->World().CreateGameObject("TestAds")->AddComponent<TestAds>();
     audio = engine::AudioSystem::Of(session->World()).Recording();

@@ -25,7 +25,7 @@ using menutest::States;
 
 class Screens {
  public:
-  explicit Screens(engine::GameWindow& window) : window(window) {}
+  explicit Screens(engine::GameWindow& drawnInto) : window(drawnInto) {}
 
   // The last frame, written to OVITRON_SHOTS_DIR/name.png when that is set.
   engine::render::Image Shot(const std::string& name) {

@@ -48,7 +48,9 @@ class TutorialRun {
     } else {
       resources.LinkShippedExcept({});
     }
-    session = std::make_unique<game::GameSession>(game::SessionOptions{.seed = 3});
+    game::SessionOptions options;
+    options.seed = 3;
+    session = std::make_unique<game::GameSession>(options);
     EXPECT_TRUE(session->Start());
   }
   ~TutorialRun() { session->Quit(); }

@@ -24,6 +24,10 @@ class ADataManager {
   // Removes every entry of the store (whatever its suffix) when forceDeletion; otherwise nothing.
   static void DeleteAll(bool forceDeletion = false);
   static void ForceSave();
+  // Values set between BeginBatch and the matching EndBatch are stored together, when EndBatch returns:
+  // a process killed in between keeps all of them or none. For the values that one act changes together.
+  static void BeginBatch();
+  static void EndBatch();
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);

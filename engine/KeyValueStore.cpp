@@ -1,11 +1,12 @@
 #include "engine/KeyValueStore.h"
 
+// Sections: helpers; opening and closing; reads (memory only); writes and batches.
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -344,7 +345,7 @@ KeyValueStore::Inspection KeyValueStore::InspectWith(const std::string& name, in
   std::string prefsType;
   int objects = 0;
   if (rc == SQLITE_OK)
-    rc = Query(reader, "SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", reason,
+    rc = Query(reader, "SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE AND type IN ('table', 'view')", reason,
                [&](sqlite3_stmt* s) { prefsType = ColumnText(s, 0); });
   if (rc == SQLITE_OK && prefsType.empty())
     rc = Query(reader, "SELECT count(*) FROM sqlite_schema", reason,

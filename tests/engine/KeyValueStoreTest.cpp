@@ -392,7 +392,9 @@ TEST_F(KeyValueStoreTest, PrefsTableOfAnotherShapeIsKeptAsideUnwritten) {
 
 TEST_F(KeyValueStoreTest, DatabaseOfAnotherProgramIsLeftExactlyAsItIs) {
   fs::create_directories(dir);
-  RawDb(File()).Exec("CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES('ana', 3)");
+  // Its index named prefs is not a prefs table.
+  RawDb(File()).Exec("CREATE TABLE scores(name TEXT, points INT); CREATE INDEX prefs ON scores(name); "
+                     "INSERT INTO scores VALUES('ana', 3)");
   const auto before = DirectoryBytes();
 
   EXPECT_FALSE(store.Open(dir));
@@ -404,7 +406,7 @@ TEST_F(KeyValueStoreTest, DatabaseOfAnotherProgramIsLeftExactlyAsItIs) {
   store.Close();
 
   EXPECT_EQ(DirectoryBytes(), before);
-  EXPECT_EQ(RawDb(File()).FirstText("SELECT group_concat(name) FROM sqlite_schema"), "scores");
+  EXPECT_EQ(RawDb(File()).FirstText("SELECT group_concat(name) FROM sqlite_schema"), "scores,prefs");
 }
 
 TEST_F(KeyValueStoreTest, FullDiskAtLaunchLoadsEveryValueAndLeavesTheFile) {

@@ -14,4 +14,5 @@ void fuzz::FuzzOne(std::span<const std::uint8_t> data) {
   if (!asset) return;
   std::vector<bool> activeFlags;
   for (engine::GameObject* root : asset->BuildInactive(world, nullptr, activeFlags)) world.DestroyImmediate(root);
+  world.Step(0);  // frees the destroyed objects, so each input ends with the memory it started with
 }

@@ -64,7 +64,10 @@ run_target() {
   local target="$1"
   mkdir -p "$out/corpus/$target" "$out/crashes/$target"
   local options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/crashes/$target/")
-  if [ "$target" = WavFuzz ]; then options+=(-max_len=65536); fi
+  case "$target" in
+    TemplateReaderFuzz | DataAssetFuzz | TranslationTableFuzz | StoredJsonFuzz) options+=(-dict=fuzz/json.dict) ;;
+    WavFuzz) options+=(-max_len=65536) ;;
+  esac
   local status=0
   "$out/fuzz/$target" "${options[@]}" "$out/corpus/$target" "$out/seeds/$target" > "$out/logs/$target.log" 2>&1 ||
     status=$?

@@ -130,7 +130,6 @@ void FillDisk(const fs::path& file) {
   std::setvbuf(f, nullptr, _IONBF, 0);
   const std::string block(4096, '\0');
   while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {}
-  std::fwrite(block.data(), 1, 1, f);  // the last partial block
   std::fclose(f);
 }
 

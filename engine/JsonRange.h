@@ -53,9 +53,9 @@ class JsonRange {
       if (j.is_object()) {
         for (const nlohmann::json& e : j)
           if (!Fits<V>(e)) return false;
-      } else if (j.is_array()) {  // the library also reads a map from [key, value] pairs
+      } else if (j.is_array()) {  // the library reads other keys from [key, value] pairs, either one first
         for (const nlohmann::json& e : j)
-          if (e.is_array() && e.size() == 2 && (!Fits<K>(e[0]) || !Fits<V>(e[1]))) return false;
+          if (e.is_array() && ((e.size() > 0 && !Fits<K>(e[0])) || (e.size() > 1 && !Fits<V>(e[1])))) return false;
       }
       return true;
     } else {

@@ -113,6 +113,11 @@ TEST_F(ADataManagerTest, StoredNumbersOutsideTheirTypesRangeAreLoggedWithTheKeyA
   }
   raw.SetString("COUNTS1", R"({"a": 1, "b": 1e300})");
   EXPECT_TRUE((ADataManager::GetObject<std::map<std::string, int>>("COUNTS").empty()));
+  // Found by the stored JSON fuzz target: a pair that lacks its value still has its key converted.
+  raw.SetString("NAMES1", "[[1e300]]");
+  t.logs.Clear();
+  EXPECT_TRUE((ADataManager::GetObject<std::map<int, std::string>>("NAMES", "[]").empty()));
+  EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'NAMES'"), 1);
   raw.SetString("DICT1", R"([{"Item1":"a","Item2":1},{"Item1":"b","Item2":1e300}])");
   t.logs.Clear();
   EXPECT_EQ((ADataManager::GetDictionary<std::string, int>("DICT")), (std::map<std::string, int>{{"a", 1}}));

@@ -109,7 +109,7 @@ TEST_F(ADataManagerTest, StoredNumbersOutsideTheirTypesRangeAreLoggedWithTheKeyA
     t.logs.Clear();
     raw.SetString("LIST1", stored);
     EXPECT_EQ(ADataManager::GetArray<int>("LIST", "[4]"), (std::vector<int>{4})) << stored;
-    EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'LIST'"), 1) << stored;
+    EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'LIST' holds a number outside the range"), 1) << stored;
   }
   raw.SetString("COUNTS1", R"({"a": 1, "b": 1e300})");
   EXPECT_TRUE((ADataManager::GetObject<std::map<std::string, int>>("COUNTS").empty()));
@@ -117,7 +117,7 @@ TEST_F(ADataManagerTest, StoredNumbersOutsideTheirTypesRangeAreLoggedWithTheKeyA
   raw.SetString("NAMES1", "[[1e300]]");
   t.logs.Clear();
   EXPECT_TRUE((ADataManager::GetObject<std::map<int, std::string>>("NAMES", "[]").empty()));
-  EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'NAMES'"), 1);
+  EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'NAMES' holds a number outside the range"), 1);
   raw.SetString("DICT1", R"([{"Item1":"a","Item2":1},{"Item1":"b","Item2":1e300}])");
   t.logs.Clear();
   EXPECT_EQ((ADataManager::GetDictionary<std::string, int>("DICT")), (std::map<std::string, int>{{"a", 1}}));

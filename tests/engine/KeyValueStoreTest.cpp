@@ -334,7 +334,9 @@ TEST_F(KeyValueStoreTest, BrokenFileIsKeptAsideByteForByteAndTheStoreStartsEmpty
     for (const fs::path& aside : broken) {
       if (ReadFile(aside) != keptBytes.back() || message.find(aside.string()) == std::string::npos) continue;
       found = true;
-      if (c.staleWal) EXPECT_EQ(ReadFile(aside.string() + "-wal"), "stale wal");
+      if (c.staleWal) {
+        EXPECT_EQ(ReadFile(aside.string() + "-wal"), "stale wal");
+      }
     }
     EXPECT_TRUE(found) << message;
     EXPECT_TRUE(store.IsPersistent());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once optimised, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target briefly (scripts/fuzz.sh runs
+# them longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -23,3 +24,5 @@ cmake --build --preset asan -j "$jobs"
 # Processes that open a GL context skip their leak report (Mesa's JIT allocations; see engine/Render/Window.cpp).
 ctest --preset asan -j "$jobs"
 
+echo "== fuzz targets, 15 s each"
+bash scripts/fuzz.sh 15

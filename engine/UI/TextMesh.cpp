@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/Scene/RenderSpace.h"
 #include "engine/Transform.h"
 #include "engine/UI/TextLayout.h"
 #include "engine/UI/UIDrawList.h"
@@ -19,9 +20,16 @@ void TextMesh::OnDisable() { UIScreen::Of(*gameObject->world).Remove(this); }
 
 void TextMesh::Draw(UIDrawList& list, const UIScreen& screen) const {
   if (text.empty() || !(color.a > 0)) return;
+  const render::CameraView* view = screen.Camera();
+  if (!view) return;
+  // The line is measured upright on the screen at the label's depth: along the camera's up (the second row
+  // of the view's rotation, mirrored back into the engine's world). A world-vertical line would reach
+  // towards the eye plane under a tilted camera and blow up near it.
+  const Vector3 up = RenderSpace::Direction(Vector3(view->view[0][1], view->view[1][1], view->view[2][1]));
+  const float line = glm::length(transform->TransformPoint({0, LineHeight(), 0}) - transform->position());
   Vector2 base, top;
   if (!screen.WorldToScreen(transform->position(), base) ||
-      !screen.WorldToScreen(transform->TransformPoint({0, LineHeight(), 0}), top))
+      !screen.WorldToScreen(transform->position() + up * line, top))
     return;
   const float px = glm::length(top - base);
   if (!(px > 0.5f)) return;

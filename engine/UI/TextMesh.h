@@ -1,7 +1,7 @@
 #pragma once
 // 3D text: a label placed by its Transform in the scene (on its own or inside a world-space canvas), drawn
 // over the scene through the camera set on UIScreen, facing the screen, at the size its line height has
-// at that depth. Nothing is drawn without a camera or behind it.
+// at that depth. Nothing is drawn without a camera, behind it or nearer than its near plane.
 #include <string>
 
 #include "engine/Component.h"

@@ -41,6 +41,12 @@ void TextMesh::Draw(UIDrawList& list, const UIScreen& screen) const {
   const int a = std::clamp(static_cast<int>(anchor), 0, 8);
   const glm::vec2 at = screen.ToWindow(base);
   const glm::vec2 lo(at.x - 0.5f * (a % 3) * width, at.y - 0.5f * (a / 3) * height);
+  if (background.a > 0) {
+    const float pad = std::max(backgroundPadding, 0.0f) * px;
+    const glm::vec2 p0 = lo - glm::vec2(pad), p1 = lo + glm::vec2(width, height) + glm::vec2(pad);
+    list.Quad({glm::vec2(p0.x, p1.y), p0, glm::vec2(p1.x, p0.y), p1}, glm::vec2(0), glm::vec2(1), nullptr,
+              background.ToVec4());
+  }
   TextLayout::Draw(list, lines, px, 1, lo, lo + glm::vec2(width, height), std::clamp(static_cast<int>(alignment), 0, 2),
                    0, color.ToVec4());
 }
@@ -52,6 +58,8 @@ void TextMesh::VisitFields(FieldVisitor& v) {
   v.Field("color", color);
   v.Field("anchor", anchor);
   v.Field("alignment", alignment);
+  v.Field("background", background);
+  v.Field("backgroundPadding", backgroundPadding);
 }
 
 }  // namespace engine::ui

@@ -23,6 +23,10 @@ class TextMesh final : public Component {
   Color color = Color::White();
   TextAnchor anchor = TextAnchor::MiddleCenter;  // which point of the text block sits at the Transform
   TextAlignment alignment = TextAlignment::Center;  // lines inside the block
+  // A plate drawn behind the block, backgroundPadding line heights larger on every side; with alpha 0
+  // (the default) none is drawn. An opaque plate keeps the text's contrast whatever the scene behind it.
+  Color background{0, 0, 0, 0};
+  float backgroundPadding = 0.15f;
 
   float LineHeight() const { return characterSize * fontSize / 10.0f; }  // world units, before scale
   // Draws through the screen's camera; nothing without one.

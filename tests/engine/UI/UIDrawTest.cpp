@@ -186,6 +186,18 @@ TEST_F(UIDraw, TextMeshesDrawAtTheirPlaceThroughTheCamera) {
   RecordingDrawList behind;
   UIRenderer::Of(world).Draw(behind);
   EXPECT_TRUE(behind.items.empty());
+
+  // An opaque plate goes behind the text: the block and a padding of a fifth of the line on every side.
+  label->transform()->SetPosition({0, 0, 0});
+  mesh->background = Color(0.1f, 0.15f, 0.2f, 1);
+  mesh->backgroundPadding = 0.2f;
+  RecordingDrawList plated;
+  UIRenderer::Of(world).Draw(plated);
+  ASSERT_EQ(plated.items.size(), 2u);
+  EXPECT_EQ(plated.items[0].color, glm::vec4(0.1f, 0.15f, 0.2f, 1));
+  EXPECT_EQ(plated.items[1].text, "-12");
+  const float width = 0.5f * pixels * 3, pad = 0.2f * pixels;
+  EXPECT_NEAR(Area(plated.items[0].vertices), (width + 2 * pad) * (pixels + 2 * pad), 1);
 }
 
 // A camera pitched down like the laboratory's, 13 m up: a label keeps the size its line has at its depth, and

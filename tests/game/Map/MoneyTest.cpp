@@ -177,7 +177,6 @@ TEST_F(MoneyTest, ACoinGoingWithItsWorldMakesNoTweenSystem) {
 }
 
 TEST_F(MoneyTest, DroppedCoinsHopAndHomeFromTheShippedTemplate) {
-  w.resources.CopyShipped("Pickups/Money.template.json");
   auto* resources = w.world->CreateGameObject("ResourcesManager")->AddComponent<game::ResourcesManager>();
   resources->moneyPref = engine::Template<engine::GameObject>::FromPath("Pickups/Money");
   ASSERT_TRUE(resources->moneyPref);

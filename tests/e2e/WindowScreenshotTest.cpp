@@ -58,8 +58,8 @@ TEST(RenderOffscreenRun, ScreenshotIsPortraitWithTheFloorAroundThePlayer) {
     EXPECT_EQ(image->height, 1170);
 
     // Lit from above, the floor keeps its hue: every channel is scaled by about the same light.
-    // Below the scientist, who stands in the middle of the view.
-    const glm::u8vec4 middle = image->At(image->width / 2, image->height * 4 / 5);
+    // Near the bottom, below the scientist and the first level's coins.
+    const glm::u8vec4 middle = image->At(image->width / 2, image->height * 19 / 20);
     const float k[3] = {middle.r / (255.0f * floor->r), middle.g / (255.0f * floor->g), middle.b / (255.0f * floor->b)};
     const auto [low, high] = std::minmax({k[0], k[1], k[2]});
     EXPECT_LT(high - low, 0.08f) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);

@@ -12,65 +12,29 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tools/TemplateJson.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // ---------------------------------------------------------------------------------------------[JSON]
-using J = nlohmann::ordered_json;
-
-struct V3 {
-  double x = 0, y = 0, z = 0;
-};
-constexpr V3 kOne{1, 1, 1};
-
-J Vec(V3 v) { return J::array({v.x, v.y, v.z}); }
-
-// An object; position, rotation (Euler degrees) and scale are written only when not the defaults.
-J Node(std::string_view name, V3 position = {}, V3 rotation = {}, V3 scale = kOne) {
-  J o;
-  o["name"] = name;
-  if (position.x != 0 || position.y != 0 || position.z != 0) o["position"] = Vec(position);
-  if (rotation.x != 0 || rotation.y != 0 || rotation.z != 0) o["rotation"] = Vec(rotation);
-  if (scale.x != 1 || scale.y != 1 || scale.z != 1) o["scale"] = Vec(scale);
-  return o;
-}
-
-// An object drawing one primitive. A colour with an alpha ("#RRGGBBAA") is drawn transparent.
-J Shape(std::string_view name, std::string_view mesh, std::string_view color, V3 position, V3 scale,
-        V3 rotation = {}) {
-  J o = Node(name, position, rotation, scale);
-  J fields;
-  fields["mesh"] = mesh;
-  fields["color"] = color;
-  if (color.size() == 9) fields["transparent"] = true;
-  o["components"] = J::array({J{{"type", "MeshRenderer"}, {"fields", fields}}});
-  return o;
-}
-
-J& Add(J& parent, J child) {
-  parent["children"].push_back(std::move(child));
-  return parent["children"].back();
-}
-
-J Component(std::string_view type, J fields) {
-  J c;
-  c["type"] = type;
-  if (!fields.is_null()) c["fields"] = std::move(fields);
-  return c;
-}
-
-void Write(const fs::path& file, const J& doc) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << doc.dump(1) << "\n";
-  std::printf("%s\n", file.string().c_str());
-}
+using tooljson::Add;
+using tooljson::Component;
+using tooljson::J;
+using tooljson::kOne;
+using tooljson::Node;
+using tooljson::Shape;
+using tooljson::V3;
+using tooljson::Vec;
+using tooljson::Write;
 
 // -------------------------------------------------------------------------------------------[CLIPS]
 // Every clip of a controller keys the same transforms, so a cross-fade never leaves a limb where the
@@ -344,6 +308,19 @@ J Fighter(std::string_view name, std::string_view tag, J fighter, const std::str
   return J{{"root", root}};
 }
 
+// A creature is solid: an upright capsule (radius and height at size 1) on a heavy body that turns only
+// where the game turns it, so the scientist cannot walk through or shove it and two creatures born at one
+// spot are pushed apart.
+void AddSolidBody(J& root, double radius, double height, double size) {
+  constexpr int kFreezeRotation = 16 | 32 | 64;
+  root["components"].push_back(
+      Component("Rigidbody", J{{"mass", 10000}, {"drag", 20}, {"useGravity", true}, {"constraints", kFreezeRotation}}));
+  root["components"].push_back(Component("CapsuleCollider", J{{"radius", radius * size},
+                                                               {"height", height * size},
+                                                               {"center", Vec({0, height * size / 2, 0})},
+                                                               {"direction", 1}}));
+}
+
 J CreatureComponent(const Stats& s) {
   return Component("Creature", J{{"facultyType", s.facultyType},
                                  {"isAutoGoToFight", s.isAutoGoToFight},
@@ -507,8 +484,9 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
   };
   std::vector<std::string> names;
   for (const Entry& e : entries) {
-    Write(out / "Creatures" / (std::string(e.name) + ".template.json"),
-          Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.animation, e.size, e.body()));
+    J doc = Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.animation, e.size, e.body());
+    AddSolidBody(doc["root"], e.animation == &kDinoAnim ? 0.55 : 0.35, 2.2, e.size);
+    Write(out / "Creatures" / (std::string(e.name) + ".template.json"), doc);
     names.push_back(e.name);
   }
   return names;
@@ -660,15 +638,9 @@ bool PatchScene(const fs::path& file, const std::vector<std::string>& creatures)
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = fs::path(OVITRON_ASSETS_DIR) / "Resources";
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: fightergen [--out DIR]\n");
-      return 2;
-    }
-  }
+  const std::optional<fs::path> found = tooljson::OutputDir(argc, argv, "fightergen");
+  if (!found) return 2;
+  const fs::path& out = *found;
   WriteBipedAnimation(out);
   WriteDinoAnimation(out);
   std::vector<std::string> creatures = WriteCreatures(out);

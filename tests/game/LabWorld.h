@@ -6,7 +6,8 @@
 // test that walks out adds one), and the player with a model built like the shipped one: tag "Character", a
 // solid capsule and a trigger sphere on one body, and a Character with a hand. The body is kinematic, so
 // tests place the model where they like. Pumps with their hose tools and Ovitrons with sockets and screens
-// are made in code. LabTest is the same world as a test fixture.
+// are made in code. LabTest is the same world as a test fixture. One at a time: the manager root is the
+// process's, and a second world's resources would drop the first root's settings asset.
 #include <gtest/gtest.h>
 
 #include <memory>

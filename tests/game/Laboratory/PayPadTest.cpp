@@ -1,5 +1,6 @@
 // The pay-pad procedure shared by the stations: price, stored price and flag, gate, balance, start-up
-// variants; the pumps' and Ovitrons' keys and gates.
+// variants; the pumps' and Ovitrons' keys and gates. Unit tests: balances, stored prices and the tutorial
+// flag are set by hand, skipping the coins and the tutorial.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -68,7 +68,7 @@ TEST_F(MoneyTest, TheHopIsAddedOnTopOfTheHoming) {
   EXPECT_TRUE(engine::Tween::IsTweening(both->transform));
 }
 
-TEST_F(MoneyTest, ACoinTwoUnitsAwayReachesTheModelWhileItHops) {
+TEST(MoneyHop, ACoinTwoUnitsAwayReachesTheModelWhileItHops) {  // a world per case
   // The hop's offset comes from the first two draws of its first frame; the model is placed relative to it.
   struct Case {
     const char* where;

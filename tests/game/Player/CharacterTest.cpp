@@ -1,5 +1,5 @@
 // The wallet of the player's model: balance and stored money, paying, coin pickups, respawn volumes; the
-// plain pay pad and the gate.
+// plain pay pad and the gate. Unit tests: balances are set by hand, skipping the coins.
 #include <gtest/gtest.h>
 
 #include "tests/game/LabWorld.h"

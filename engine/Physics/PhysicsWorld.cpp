@@ -728,6 +728,7 @@ void PhysicsWorld::FindTriggerPairs() {
 
 void PhysicsWorld::GatherTriggerContacts() {
   contacts.BeginStep();
+  if (events.empty() && contacts.Idle()) return;
   for (size_t i = 0; i < events.size(); ++i) {
     const TriggerEvent& e = events[i];
     Collider* t = e.trigger.Get();
@@ -745,13 +746,20 @@ void PhysicsWorld::GatherTriggerContacts() {
   contacts.EndStep();
 }
 
-// The side of a pair seen from self: heard by self's object and, when different, its body's object.
+// The side of a pair seen from self: heard by self's object and, when different, its body's object. An
+// object without Behaviours hears nothing and is not followed.
 void PhysicsWorld::AddTriggerSides(TriggerPhase phase, uint64_t pair, uint32_t order, Collider& self, Collider& other) {
+  auto listens = [](const GameObject* go) {
+    if (go)
+      for (const auto& comp : go->Components())
+        if (comp->IsBehaviour()) return true;
+    return false;
+  };
   GameObject* otherBody = other.body ? other.body->gameObject : other.gameObject;
   GameObject* receivers[2] = {self.gameObject,
                               self.body && self.body->gameObject != self.gameObject ? self.body->gameObject : nullptr};
   for (uint32_t r = 0; r < 2; ++r) {
-    if (!receivers[r] || !otherBody) continue;
+    if (!otherBody || !listens(receivers[r])) continue;
     TriggerSide side;
     side.contact = TriggerContacts::KeyOf(*receivers[r], *otherBody);
     side.pair = pair;

@@ -5,12 +5,8 @@
 namespace engine {
 
 namespace {
-bool ByPairThenOrder(const TriggerSide& a, const TriggerSide& b) {
-  return a.pair != b.pair ? a.pair < b.pair : a.order < b.order;
-}
-bool ByContactThenOrder(const TriggerSide& a, const TriggerSide& b) {
-  return a.contact != b.contact ? a.contact < b.contact : a.order < b.order;
-}
+bool ByKeyThenOrder(const auto& a, const auto& b) { return a.key != b.key ? a.key < b.key : a.order < b.order; }
+
 // Exits first, then enters, then stays.
 uint64_t PhaseGroup(TriggerPhase p) {
   switch (p) {
@@ -31,11 +27,10 @@ uint64_t TriggerContacts::KeyOf(const GameObject& receiver, const GameObject& ot
 }
 
 void TriggerContacts::AddExit(uint64_t pair, uint32_t eventIndex) {
-  TriggerSide probe;
-  probe.pair = pair;
-  auto it = std::lower_bound(members.begin(), members.end(), probe, ByPairThenOrder);
-  for (; it != members.end() && it->pair == pair; ++it) {
-    TriggerSide side = *it;
+  const Key probe{pair, 0, 0};
+  auto it = std::lower_bound(byPair.begin(), byPair.end(), probe, ByKeyThenOrder<Key, Key>);
+  for (; it != byPair.end() && it->key == pair; ++it) {
+    TriggerSide side = members[it->index];
     side.phase = TriggerPhase::Exit;
     side.order = eventIndex * 4 + side.order % 4;
     sides.push_back(side);
@@ -43,26 +38,30 @@ void TriggerContacts::AddExit(uint64_t pair, uint32_t eventIndex) {
 }
 
 void TriggerContacts::EndStep() {
-  std::sort(sides.begin(), sides.end(), ByContactThenOrder);
+  byContact.clear();
+  for (uint32_t i = 0; i < sides.size(); ++i) byContact.push_back({sides[i].contact, sides[i].order, i});
+  std::sort(byContact.begin(), byContact.end(), ByKeyThenOrder<Key, Key>);
   candidates.clear();
   pending.clear();
   next.clear();
-  // The sides of one contact: [b, e).
-  for (size_t b = 0, e = 0; b < sides.size(); b = e) {
-    const uint64_t key = sides[b].contact;
-    for (e = b; e < sides.size() && sides[e].contact == key; ++e) {
+  // The sides of one contact: byContact[b, e).
+  for (size_t b = 0, e = 0; b < byContact.size(); b = e) {
+    const uint64_t key = byContact[b].key;
+    for (e = b; e < byContact.size() && byContact[e].key == key; ++e) {
     }
     bool stays = false, enters = false, exits = false, freshEnter = false;
     for (size_t i = b; i < e; ++i) {
-      const TriggerSide& s = sides[i];
+      const TriggerSide& s = sides[byContact[i].index];
       stays |= s.phase == TriggerPhase::Stay;
       exits |= s.phase == TriggerPhase::Exit;
       if (s.phase != TriggerPhase::Enter) continue;
       enters = true;
       // An enter of a pair that also exits in this step is that pair's re-entry, not a new pair.
       bool reentry = false;
-      for (size_t j = b; j < e && !reentry; ++j)
-        reentry = sides[j].phase == TriggerPhase::Exit && sides[j].pair == s.pair;
+      for (size_t j = b; j < e && !reentry; ++j) {
+        const TriggerSide& t = sides[byContact[j].index];
+        reentry = t.phase == TriggerPhase::Exit && t.pair == s.pair;
+      }
       freshEnter |= !reentry;
     }
     const bool was = std::binary_search(active.begin(), active.end(), key);
@@ -74,7 +73,7 @@ void TriggerContacts::EndStep() {
       c.phase = phase;
       c.first = static_cast<uint32_t>(candidates.size());
       for (size_t i = b; i < e; ++i)
-        if (take(sides[i])) candidates.push_back(sides[i]);
+        if (const TriggerSide& s = sides[byContact[i].index]; take(s)) candidates.push_back(s);
       c.count = static_cast<uint32_t>(candidates.size()) - c.first;
       if (c.count == 0) return;
       c.receiver = candidates[c.first].receiver;
@@ -100,20 +99,23 @@ void TriggerContacts::EndStep() {
   active.swap(next);
 
   // The pairs that go on, for their exits at a later step.
-  members.clear();
-  for (const TriggerSide& s : sides)
-    if (s.phase != TriggerPhase::Exit) members.push_back(s);
-  std::sort(members.begin(), members.end(), ByPairThenOrder);
+  members.swap(sides);
+  byPair.clear();
+  for (uint32_t i = 0; i < members.size(); ++i)
+    if (members[i].phase != TriggerPhase::Exit) byPair.push_back({members[i].pair, members[i].order, i});
+  std::sort(byPair.begin(), byPair.end(), ByKeyThenOrder<Key, Key>);
 }
 
 void TriggerContacts::Clear() {
   sides.clear();
+  byContact.clear();
   candidates.clear();
   contacts.clear();
   pending.clear();
   active.clear();
   next.clear();
   members.clear();
+  byPair.clear();
 }
 
 }  // namespace engine

@@ -53,7 +53,13 @@ class TriggerContacts {
   // Contact key of a receiving object and the other side's body.
   static uint64_t KeyOf(const GameObject& receiver, const GameObject& otherBody);
 
-  void BeginStep() { sides.clear(); }
+  // Forgets the last step's sides and events.
+  void BeginStep() {
+    sides.clear();
+    contacts.clear();
+  }
+  // No contact goes on from the last step: a step without collider events has nothing to work out.
+  bool Idle() const { return active.empty(); }
   // An enter or stay side with the bodies the colliders have now.
   void Add(const TriggerSide& side) { sides.push_back(side); }
   // An exit of the pair, the eventIndex-th collider event: its sides are those it had in the last step.
@@ -71,12 +77,21 @@ class TriggerContacts {
   void Clear();
 
  private:
-  std::vector<TriggerSide> sides;       // this step's, sorted by contact then order in EndStep
+  // A side's place in a sorted view: sorting these moves 16 bytes, not a side.
+  struct Key {
+    uint64_t key;     // contact (sides) or pair (members)
+    uint32_t order;
+    uint32_t index;   // into sides or members
+  };
+
+  std::vector<TriggerSide> sides;       // this step's, in the order they came
+  std::vector<Key> byContact;           // sides by contact, then order
   std::vector<TriggerSide> candidates;  // this step's events' candidates
   std::vector<TriggerContact> contacts;
   std::vector<std::pair<uint64_t, TriggerContact>> pending;  // events keyed by phase group and first order
   std::vector<uint64_t> active, next;   // sorted contact keys of the last step and of this one
-  std::vector<TriggerSide> members;     // enter and stay sides of the last step, sorted by pair then order
+  std::vector<TriggerSide> members;     // the last step's sides (its enters and stays are kept for exits)
+  std::vector<Key> byPair;              // members' enters and stays by pair, then order
 };
 
 }  // namespace engine

@@ -18,7 +18,8 @@
 //
 // What Behaviours hear: a contact is an object and the other side's body (the other collider's Rigidbody,
 // or that collider itself when it has none). A pair is heard by the object of each of its colliders and,
-// when different, by the object of that collider's Rigidbody. However many colliders either side carries,
+// when different, by the object of that collider's Rigidbody, when that object has Behaviours (one that
+// gains its first while overlapping hears Enter at the next step). However many colliders either side carries,
 // an object hears one Enter when the first of its pairs with a body begins, one Stay per step while any
 // lasts and one Exit when the last ends, so a game reaction runs once per object and step. Two objects
 // that are two bodies stay two contacts (two creatures at a gate: each enters and exits).

@@ -88,6 +88,7 @@ std::vector<Paid> BuyOnItsPad(e2e::LabPlayer& lab, game::PayPadHolder* holder, g
 // the remaining price after each: no step paid twice, none paid nothing while money and price remained.
 void ExpectOneCoinPerStep(const std::vector<Paid>& readings, int price, int moneyBefore) {
   int paid = 0;
+  int64_t firstCoin = -1, lastCoin = -1;
   for (size_t i = 1; i < readings.size(); ++i) {
     const Paid& a = readings[i - 1];
     const Paid& b = readings[i];
@@ -99,11 +100,12 @@ void ExpectOneCoinPerStep(const std::vector<Paid>& readings, int price, int mone
     EXPECT_EQ(b.step - a.step, 1) << "a coin without a physics step";
     EXPECT_EQ(a.remaining - b.remaining, 1);
     EXPECT_EQ(b.storedRemaining, b.remaining) << "the remaining price is stored with the coin";
-    // Once paying, every later step pays until the price is met.
-    if (paid > 0) EXPECT_EQ(readings[i - 1].money, moneyBefore - paid);
-    ++paid;
+    if (firstCoin < 0) firstCoin = b.step;
+    lastCoin = b.step;
+    paid += coins;
   }
   EXPECT_EQ(paid, price);
+  EXPECT_EQ(lastCoin - firstCoin + 1, price) << "every step on the pad paid, from the first coin to the last";
   EXPECT_EQ(readings.back().money, moneyBefore - price);
   EXPECT_EQ(readings.back().storedRemaining, 0);
 }

@@ -49,7 +49,7 @@ struct Rect {
 
 // Records what a 3D text draws (its plate and its lines), measuring with the window's font.
 struct MeasuringList final : engine::ui::UIDrawList {
-  explicit MeasuringList(const engine::ui::UIDrawList& font) : font(font) {}
+  explicit MeasuringList(const engine::ui::UIDrawList& measuring) : font(measuring) {}
   void Triangles(std::span<const engine::ui::UIVertex> vertices, const engine::ui::Sprite*, glm::vec4 c) override {
     for (const auto& v : vertices) plate.Add(v.position);
     plateColor = c;

@@ -2,8 +2,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
+#include "game/FightManager.h"
 #include "game/Laboratory/Computeur.h"
+#include "game/Laboratory/FightStack/UpgradePrepareFightZone.h"
 #include "game/Laboratory/Laboratory.h"
+#include "game/Laboratory/LaboratoryTitan.h"
 
 namespace game {
 
@@ -11,8 +14,11 @@ static const bool registered = engine::RegisterComponent<MapManager>("MapManager
 
 void MapManager::VisitFields(engine::FieldVisitor& v) {
   v.Field("laboratory", laboratory);
+  v.Field("fightManager", fightManager);
   v.Field("pnjAssistante", pnjAssistante);
   v.Field("computeur", computeur);
+  v.Field("upgradePrepareFightZone", upgradePrepareFightZone);
+  v.Field("laboratoryTitan", laboratoryTitan);
 }
 
 }  // namespace game

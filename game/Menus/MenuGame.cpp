@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
 #include "game/Game.h"
 #include "engine/UI/Text.h"
@@ -39,6 +40,10 @@ void MenuGame::HideUi() {
 }
 
 void MenuGame::DisplayFightButton() { SetPanel(uIFightButton, true); }
+
+void MenuGame::DisplayUIUpgradePrepareFightZone() {
+  engine::Debug::Log("MenuGame: no capacity-upgrade panel yet", this);
+}
 
 void MenuGame::DisplayComputeurUi() {
   isComputeurDisplayed = true;

@@ -27,6 +27,8 @@ class MenuGame : public AMenu {
   void HideUi();
   // Opens the fight-button panel (the fight floor button is stood on while armed).
   void DisplayFightButton();
+  // Opens the capacity-upgrade panel (the pad beside the stack is stood on).
+  void DisplayUIUpgradePrepareFightZone();
   // Opens the computer panel.
   void DisplayComputeurUi();
   // cashToGive := level x 100, then opens the assistant panel.

@@ -36,6 +36,8 @@ constexpr const char* kSkin = "#F2C9A0";
 constexpr const char* kWhite = "#FFFFFF";
 constexpr const char* kBlack = "#111111";
 constexpr const char* kIvory = "#F5E6C8";
+constexpr const char* kLifeCreature = "#50C878";  // life bar fills
+constexpr const char* kLifeEnemy = "#FF3B30";
 
 // An upright body: legs from the hips (y 0.9), torso, head (y 2.0) and arms from the shoulders, each limb
 // hanging from a pivot the clips turn. Extras hang on the body or on the head pivot.
@@ -159,20 +161,93 @@ struct Stats {
   bool isAutoGoToFight = true;
 };
 
-// A fighter template: the fighter component and the animator at the root, the model under "Visual" with
-// its materials (written under out). skin receives the path of the model's first material slot.
+// A life display over the fighter: a world-space canvas turned toward the camera with a bar (value 0..1)
+// and the life as a number. hidden: the canvas starts switched off.
+J LifeBar(double height, const char* fill, bool hidden) {
+  auto rect = [](V3 anchorMin, V3 anchorMax, V3 size, V3 position) {
+    return Component("RectTransform", J{{"anchorMin", J::array({anchorMin.x, anchorMin.y})},
+                                        {"anchorMax", J::array({anchorMax.x, anchorMax.y})},
+                                        {"pivot", J::array({0.5, 0.5})},
+                                        {"sizeDelta", J::array({size.x, size.y})},
+                                        {"anchoredPosition", J::array({position.x, position.y})}});
+  };
+  auto image = [](const char* color) {
+    return Component("Image", J{{"color", color}, {"raycastTarget", false}});
+  };
+  J canvas = Node("CanvasLife", {0, height, 0}, {}, {0.01, 0.01, 0.01});
+  canvas["id"] = "lifeCanvas";
+  if (hidden) canvas["active"] = false;
+  canvas["components"] = J::array({Component("Canvas", J{{"renderMode", 2}}),
+                                   rect({0.5, 0.5}, {0.5, 0.5}, {140, 56}, {}), Component("CanvasWorldFollower", J())});
+  J slider = Node("SliderLife");
+  slider["id"] = "lifeSlider";
+  slider["components"] = J::array({rect({0.5, 1}, {0.5, 1}, {140, 20}, {0, -10}),
+                                   Component("Slider", J{{"fillRect", J{{"ref", "lifeFill"}}},
+                                                         {"interactable", false},
+                                                         {"transition", 0},
+                                                         {"value", 1}})});
+  J background = Node("Background");
+  background["components"] = J::array({rect({0, 0}, {1, 1}, {}, {}), image("#1B2533CC")});
+  Add(slider, background);
+  J area = Node("FillArea");
+  area["components"] = J::array({rect({0, 0}, {1, 1}, {-4, -4}, {})});
+  J fillNode = Node("Fill");
+  fillNode["id"] = "lifeFill";
+  fillNode["components"] = J::array({rect({0, 0}, {1, 1}, {}, {}), image(fill)});
+  Add(area, fillNode);
+  Add(slider, area);
+  Add(canvas, slider);
+  J text = Node("LifeQuantity");
+  text["id"] = "lifeText";
+  text["components"] = J::array({rect({0.5, 0}, {0.5, 0}, {140, 34}, {0, 17}),
+                                 Component("Text", J{{"text", ""},
+                                                     {"fontSize", 28},
+                                                     {"alignment", 4},
+                                                     {"color", "#FFFFFF"},
+                                                     {"raycastTarget", false}})});
+  Add(canvas, text);
+  return canvas;
+}
+
+// How a fighter walks and turns: a navigation agent moving a kinematic body, steered by IA and animated by
+// the character motor. Fighters spread their agent radius themselves.
+struct Steering {
+  double speed;         // m/s, the fighter's speed stat
+  double acceleration;  // m/s²
+};
+
+// A fighter template: the fighter component, the animator, the body, the agent, IA and the motor at the
+// root, the model under "Visual" with its materials (written under out) and the life display over it.
+// skin receives the path of the model's first material slot.
 J Fighter(std::string_view name, std::string_view tag, J fighter, const std::string& controller, double size,
-          J body, const fs::path& out, SkinStyle style, std::string* skin = nullptr) {
+          J body, const fs::path& out, SkinStyle style, Steering motion, const char* lifeColor, bool lifeHidden = false,
+          std::string* skin = nullptr) {
   J root = Node(name);
   root["id"] = "root";
   if (!tag.empty()) root["tag"] = tag;
-  root["components"] = J::array({std::move(fighter), Component("Animator", J{{"controller", controller}})});
+  const J self{{"ref", "root"}};
+  J& fields = fighter["fields"];
+  fields["ia"] = self;
+  fields["thirdPersonCharacter"] = self;
+  fields["sliderLife"] = J{{"ref", "lifeSlider"}};
+  fields["tLifeQuantity"] = J{{"ref", "lifeText"}};
+  root["components"] = J::array({std::move(fighter), Component("Animator", J{{"controller", controller}}),
+                                 Component("Rigidbody", J{{"isKinematic", true}, {"useGravity", false}}),
+                                 Component("NavMeshAgent", J{{"speed", motion.speed},
+                                                             {"acceleration", motion.acceleration},
+                                                             {"radius", 0.3},
+                                                             {"height", 2.0 * size},
+                                                             {"stoppingDistance", 0.3},
+                                                             {"updateRotation", false}}),
+                                 Component("IA", J{{"navMeshAgent", self}, {"thirdPersonCharacter", self}}),
+                                 Component("ThirdPersonCharacter", J{{"m_Animator", self}})});
   J visual = Node("Visual", {}, {}, {size, size, size});
   visual["id"] = "visual";
   Add(visual, std::move(body));
   const std::string first = SkinModel(visual, std::string(name), out, style);
   if (skin) *skin = first;
   Add(root, std::move(visual));
+  Add(root, LifeBar(2.6 * size, lifeColor, lifeHidden));
   return J{{"root", root}};
 }
 
@@ -184,7 +259,8 @@ J CreatureComponent(const Stats& s) {
                                  {"force", s.force},
                                  {"speed", s.speed},
                                  {"life", s.life},
-                                 {"canDropMoney", false}});
+                                 {"canDropMoney", false},
+                                 {"canvasLife", J{{"ref", "lifeCanvas"}}}});
 }
 
 // FacultyType numbers.
@@ -341,8 +417,12 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
   };
   std::vector<std::string> names;
   for (const Entry& e : entries) {
+    // The titan walks and brakes at its slow speed; its life shows once it is activated.
+    const bool titan = std::string_view(e.name) == "Titan";
+    const Steering motion{static_cast<double>(e.stats.speed), titan ? static_cast<double>(e.stats.speed) : 20.0};
     Write(out / "Creatures" / (std::string(e.name) + ".template.json"),
-          Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style));
+          Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style,
+                  motion, kLifeCreature, titan));
     names.push_back(e.name);
   }
   return names;
@@ -442,7 +522,8 @@ void WriteEnemies(const fs::path& out) {
                                    {"speed", k.stats.speed},
                                    {"life", k.stats.life}});
     std::string skin;
-    J t = Fighter(k.name, "", enemy, kEnemyController, k.size, BipedBody(k.look), out, SkinStyle::Model, &skin);
+    J t = Fighter(k.name, "", enemy, kEnemyController, k.size, BipedBody(k.look), out, SkinStyle::Model,
+                  {static_cast<double>(k.stats.speed), 20.0}, kLifeEnemy, false, &skin);
     // The renderer and the two skins that freezing swaps in its first slot.
     J& fields = t["root"]["components"][0]["fields"];
     fields["skinnedMeshRenderer"] = J{{"ref", "skin"}};
@@ -454,9 +535,10 @@ void WriteEnemies(const fs::path& out) {
 
 constexpr int kMaxWave = 10;  // enemies per wave at most: every arena has this many enemy positions
 
-// The wave of level 1 to 30: more enemies up to kMaxWave, then harder kinds in place of grunts.
+// The wave of level 1 to 30: more enemies up to kMaxWave, then harder kinds in place of grunts. Level 1 is
+// one grunt, which the first creature a new player grows beats.
 J Wave(int level) {
-  const int total = std::min(kMaxWave, 1 + (level + 1) / 2);
+  const int total = level == 1 ? 1 : std::min(kMaxWave, 1 + (level + 1) / 2);
   const int chiefs = level % 5 == 0 ? (level >= 20 && level % 10 == 0 ? 2 : 1) : 0;
   const int brutes = level >= 6 ? std::min(4, (level - 2) / 6) : 0;
   const int runners = level >= 4 ? std::min(4, level / 4) : 0;

@@ -80,8 +80,8 @@ TEST(LaboratoryContent, TheMainSceneHoldsOneLaboratoryWiredIntoTheMapRegistry) {
   // Capacity level 1 is live: its three slots are the laboratory's; the other zones are hidden.
   game::PrepareFightZone* zones = lab->prepareFightZone.Get();
   ASSERT_NE(zones, nullptr);
-  ASSERT_EQ(zones->stackFightZones.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(zones->stackFightZones[i]->stacks.size(), i + 3) << i;
+  ASSERT_EQ(zones->stackFightZones.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(zones->stackFightZones[i]->stacks.size(), i + 3) << i;
   ASSERT_EQ(lab->stackList.size(), 3u);
   EXPECT_EQ(lab->stackList[0].Get(), zones->stackFightZones[0]->stacks[0].Get());
   EXPECT_EQ(zones->tCreatureQuantity->text, "0/3");

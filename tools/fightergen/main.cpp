@@ -535,14 +535,15 @@ void WriteEnemies(const fs::path& out) {
 
 constexpr int kMaxWave = 10;  // enemies per wave at most: every arena has this many enemy positions
 
-// The wave of level 1 to 30: more enemies up to kMaxWave, then harder kinds in place of grunts. Level 1 is
-// one grunt, which the first creature a new player grows beats.
+// The wave of level 1 to 30: more enemies up to kMaxWave, then harder kinds in place of grunts, each kind
+// from a level on and never fewer of it later. Level 1 is one grunt, which the first creature a new player
+// grows beats.
 J Wave(int level) {
   const int total = level == 1 ? 1 : std::min(kMaxWave, 1 + (level + 1) / 2);
-  const int chiefs = level % 5 == 0 ? (level >= 20 && level % 10 == 0 ? 2 : 1) : 0;
-  const int brutes = level >= 6 ? std::min(4, (level - 2) / 6) : 0;
-  const int runners = level >= 4 ? std::min(4, level / 4) : 0;
-  const int grunts = std::max(0, total - chiefs - brutes - runners);  // the others stay within kMaxWave
+  const int chiefs = level >= 10 ? 1 + (level - 10) / 6 : 0;
+  const int brutes = level >= 7 ? std::min(4, (level - 2) / 5) : 0;
+  const int runners = std::min(level >= 4 ? std::min(4, level / 4) : 0, total - chiefs - brutes);
+  const int grunts = total - chiefs - brutes - runners;
   J list = J::array();
   auto add = [&](int n, const char* kind) {
     for (int i = 0; i < n; ++i) list.push_back(std::string("Enemies/") + kind);

@@ -8,6 +8,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Tween/Tween.h"
 #include "tests/game/FightWorld.h"
 
 namespace {
@@ -61,6 +62,31 @@ TEST(IA, FollowsALiveTargetAndDoesNothingOnceItIsDestroyed) {
   w.Step(5);
   EXPECT_NEAR(agent->destination().x, 6, 0.1f) << "the agent keeps its last destination";
   EXPECT_EQ(animator->GetFloat("Forward"), 0.25f) << "the motor is not moved";
+}
+
+TEST(IA, AJumpWhileSteeringStaysInTheAirAndLandsWhereItWasThrownOnTheMesh) {
+  // What a pulse does to an enemy walking to its creature: a jump of height 2, 2 hops, 1 s, 3 m aside.
+  fighttest::FightWorld w;
+  game::Enemy* walker = w.MakeEnemy({.speed = 4}, {0, 0, 0});
+  walker->ia->target = w.Point("Target", {0, 0, -12});
+  w.Seconds(0.3f);
+  const Vector3 from = walker->transform->position();
+  const Vector3 to = from + Vector3(3, 0, 0);
+  engine::Tween::Jump(walker->transform, to, 2, 2, 1);
+  float highest = 0;
+  for (int i = 0; i < 60; ++i) {
+    w.Step();
+    highest = std::max(highest, walker->transform->position().y - from.y);
+  }
+  EXPECT_GT(highest, 1.5f) << "not pulled down by the agent";
+  const Vector3 landed = walker->transform->position();
+  EXPECT_NEAR(landed.x, to.x, 0.1f) << "not pulled back toward the walk";
+  EXPECT_NEAR(landed.z, to.z, 0.1f);
+  w.Step();
+  EXPECT_NEAR(walker->transform->position().y, from.y, 0.05f) << "on the mesh";
+  EXPECT_TRUE(walker->ia->navMeshAgent->isOnNavMesh());
+  w.Seconds(1);
+  EXPECT_LT(walker->transform->position().z, landed.z - 1) << "and walks on toward its target";
 }
 
 TEST(IA, WithoutAgentOrMotorItIsLoggedByNameAndTheFighterStays) {

@@ -113,9 +113,9 @@ void Creature::PrepareToFight() {
     engine::Debug::LogError("Creature '" + gameObject->name + "' finds no laboratory; it stays where it is", this);
     return;
   }
-  engine::Transform* slot = lab->GetStackTransform();
-  GoToTarget(slot);
-  if (slot)
+  engine::Transform* stackSlot = lab->GetStackTransform();
+  GoToTarget(stackSlot);
+  if (stackSlot)
     lab->AddToStack(this);
   else
     lab->AddToTrash(this);

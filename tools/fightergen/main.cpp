@@ -418,11 +418,11 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
   std::vector<std::string> names;
   for (const Entry& e : entries) {
     // The titan walks and brakes at its slow speed; its life shows once it is activated.
-    const bool titan = std::string_view(e.name) == "Titan";
-    const Steering motion{static_cast<double>(e.stats.speed), titan ? static_cast<double>(e.stats.speed) : 20.0};
+    const bool isTitan = std::string_view(e.name) == "Titan";
+    const Steering motion{static_cast<double>(e.stats.speed), isTitan ? static_cast<double>(e.stats.speed) : 20.0};
     Write(out / "Creatures" / (std::string(e.name) + ".template.json"),
           Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style,
-                  motion, kLifeCreature, titan));
+                  motion, kLifeCreature, isTitan));
     names.push_back(e.name);
   }
   return names;

@@ -111,7 +111,7 @@ void BM_FightCrowdUpdate(benchmark::State& state) {
   f.fights()->InitializeFight();
   f.Frames(60 * 6);  // the order to attack came, the two sides have met
   std::vector<game::IA*> steering;
-  for (const auto& ref : *f.fights()->creatures())
+  for (const auto& ref : *f.fights()->creatures)
     if (game::Creature* c = ref.Get()) steering.push_back(c->ia.Get());
   for (const auto& ref : f.fights()->enemies)
     if (game::Enemy* e = ref.Get()) steering.push_back(e->ia.Get());

@@ -61,11 +61,6 @@ FightManager* FightManager::Current() {
   return maps ? maps->fightManager.Get() : nullptr;
 }
 
-FightManager::CreatureList* FightManager::creatures() const {
-  Laboratory* lab = _creaturesOwner.Get();
-  return lab ? &lab->creatures : nullptr;
-}
-
 void FightManager::Start() {
   Game* g = GAME.Get();
   MapManager* maps = g ? g->currentMapManager.Get() : nullptr;
@@ -121,12 +116,11 @@ void FightManager::TakeFightPosition() {
   FightZone* zone = _currentFightZone.Get();
   std::vector<engine::Ref<engine::Transform>> positions;
   if (zone) positions = zone->playerTargets;
-  _creaturesOwner = lab;
+  creatures = &lab->creatures;
   _takePosition = InvokeCallback(kTakePositionDelay, [this, positions] {
     _takePosition = 0;
-    CreatureList* list = creatures();
-    if (!list) return;
-    const CreatureList snapshot = *list;
+    if (!creatures) return;
+    const CreatureList snapshot = *creatures;
     for (size_t i = 0; i < snapshot.size() && i < positions.size(); ++i)
       if (Creature* c = snapshot[i].Get()) c->GoToTarget(positions[i].Get());
   });
@@ -159,17 +153,13 @@ void FightManager::SpawnEnemies() {
   }
 }
 
-Enemy* FightManager::GetEnemyTarget() { return PickLive(enemies); }
+Enemy* FightManager::GetEnemyTarget() const { return PickLive(enemies); }
 
-Creature* FightManager::GetCreatureTarget() {
-  CreatureList* list = creatures();
-  return list ? PickLive(*list) : nullptr;
-}
+Creature* FightManager::GetCreatureTarget() const { return creatures ? PickLive(*creatures) : nullptr; }
 
 void FightManager::CreaturesGoToFight() {
-  CreatureList* list = creatures();
-  if (!list) return;
-  const CreatureList snapshot = *list;
+  if (!creatures) return;
+  const CreatureList snapshot = *creatures;
   for (const engine::Ref<Creature>& ref : snapshot) {
     Creature* c = ref.Get();
     if (!c) continue;
@@ -191,18 +181,17 @@ void FightManager::RemoveEnemy(Enemy* enemy) {
   _win = InvokeCallback(kWinDelay, [] {
     if (Game* g = GAME.Get()) g->Win();
   });
-  if (CreatureList* list = creatures()) {
-    const CreatureList snapshot = *list;
+  if (creatures) {
+    const CreatureList snapshot = *creatures;
     for (const engine::Ref<Creature>& ref : snapshot)
       if (Creature* c = ref.Get()) c->SetAnimationWin();
   }
 }
 
 void FightManager::RemoveCreature(Creature* creature) {
-  CreatureList* list = creatures();
-  if (list) EraseFirst(*list, creature);
+  if (creatures) EraseFirst(*creatures, creature);
   EnemiesGoToFight();
-  if (list && !list->empty()) {
+  if (creatures && !creatures->empty()) {
     CreaturesGoToFight();
     return;
   }
@@ -218,10 +207,10 @@ void FightManager::CleanFight() {
   for (const engine::Ref<Enemy>& ref : enemies)
     if (Enemy* e = ref.Get()) engine::Destroy(e->gameObject);
   enemies.clear();
-  if (CreatureList* list = creatures()) {
-    for (const engine::Ref<Creature>& ref : *list)
+  if (creatures) {
+    for (const engine::Ref<Creature>& ref : *creatures)
       if (Creature* c = ref.Get()) engine::Destroy(c->gameObject);
-    list->clear();
+    creatures->clear();
   }
   Game* g = GAME.Get();
   MapManager* maps = g ? g->currentMapManager.Get() : nullptr;

@@ -38,13 +38,12 @@ class FightManager : public QBBehaviour {
 
   std::vector<engine::Ref<FightZone>> fightZones;  // the arenas
   EnemyList enemies;                // the live enemies of the running fight
+  CreatureList* creatures = nullptr;  // the laboratory's stack list itself from the first fight on; none before
   float timeBeforeStartFight = 0;   // seconds from the start to the order to attack
 
   // The map registry's fight manager, or none.
   static FightManager* Current();
 
-  // The fighting creatures: the laboratory's stack list from the first fight on (nullptr before).
-  CreatureList* creatures() const;
   FightZone* currentFightZone() const { return _currentFightZone.Get(); }
 
   // Starts a fight (the HUD's fight button): a new random arena, the gate open, the creatures to their
@@ -59,8 +58,8 @@ class FightManager : public QBBehaviour {
   bool IsFightRunning() const { return _isFightRunning; }
 
   // A uniformly random live enemy / creature of the fight; none when there is none.
-  Enemy* GetEnemyTarget();
-  Creature* GetCreatureTarget();
+  Enemy* GetEnemyTarget() const;
+  Creature* GetCreatureTarget() const;
   // A fighter died: out of its list, the other side (and for a creature both sides) re-targets; the last
   // enemy schedules the win and shows the creatures' win pose, the last creature loses the level and shows
   // the enemies' win pose.
@@ -83,8 +82,7 @@ class FightManager : public QBBehaviour {
 
  private:
   engine::Ref<FightZone> _currentFightZone;
-  engine::Ref<Laboratory> _laboratory;     // the map registry's, from the first frame
-  engine::Ref<Laboratory> _creaturesOwner; // whose stack list the fight uses
+  engine::Ref<Laboratory> _laboratory;  // the map registry's, from the first frame
   bool _isFightRunning = false;
   engine::RoutineId _takePosition = 0, _orderToAttack = 0, _win = 0;
 };

@@ -51,7 +51,7 @@ TEST(FightStart, ArenaPositionsWaveButtonAndViewThenTheOrderToAttack) {
   for (const auto& zone : w.fights->fightZones) shown += zone->gameObject->activeSelf();
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(only->gameObject->activeSelf());
-  EXPECT_EQ(w.fights->creatures(), &w.lab->creatures) << "the stack list itself";
+  EXPECT_EQ(w.fights->creatures, &w.lab->creatures) << "the stack list itself";
   ASSERT_EQ(w.fights->enemies.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     game::Enemy* e = w.fights->enemies[i].Get();

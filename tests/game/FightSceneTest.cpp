@@ -113,14 +113,14 @@ TEST(SceneFight, ANewPlayersFirstCreatureWalksToTheStackThroughTheGateAndWinsLev
   EXPECT_TRUE(throughTheGate) << "into the arena";
   EXPECT_EQ(QBBehaviour::GAME->state(), Game::States::Win);
   EXPECT_EQ(QBBehaviour::DATAMANAGER->GetLevel(), 2) << "stored";
-  EXPECT_EQ(coinsAtDeath - coins, game::Enemy::kCoins);
+  EXPECT_EQ(coinsAtDeath - coins, 5) << "a dead enemy drops five coins";
   ASSERT_TRUE(creature) << "the winner stands in the arena until the clean-up";
   EXPECT_TRUE(creature->thirdPersonCharacter->m_Animator->GetBool("Win"));
 
   // The coins fly to the player and pay 10 each.
   const int money = game::Character::Current()->money;
   s.Seconds(20);
-  EXPECT_EQ(game::Character::Current()->money - money, 10 * game::Enemy::kCoins);
+  EXPECT_EQ(game::Character::Current()->money - money, 50);
 
   // What the win menu's next button does: the fight and the laboratory are cleaned, home, the next level.
   s.fights()->CleanFight();

@@ -184,12 +184,12 @@ TEST(FighterDeath, HitsAfterTheKillingOneInTheSameFrameChangeNothingOnEitherSide
   const int coins = w.Coins();
   creatures[0]->currentEnemy = victim;
   creatures[0]->PunchDamage(1);
-  ASSERT_TRUE(victim->IsDead());
+  ASSERT_TRUE(victim->gameObject->IsDestroyQueued()) << "killed";
   creatures[1]->currentEnemy = victim;  // a target kept from before the kill
   creatures[1]->PunchDamage(1);         // is dying: no hit
   EXPECT_TRUE(victim->TakeDamage(30)) << "a skill's hit on the dying enemy";
   EXPECT_EQ(victim->life, 0) << "damage after death is ignored";
-  EXPECT_EQ(w.Coins() - coins, game::Enemy::kCoins) << "five coins, not ten";
+  EXPECT_EQ(w.Coins() - coins, 5) << "five coins, not ten";
   EXPECT_EQ(w.fights->enemies.size(), 1u);
   for (int i = 0; i < 20; ++i) EXPECT_NE(w.fights->GetEnemyTarget(), victim) << "a dying enemy is not a target";
 

@@ -1,8 +1,11 @@
 // The largest fight in the shipped scene, headless (no window: nothing is drawn): eight monsters at the top
-// capacity against level 30's ten enemies. BM_FightFrames plays whole fights from the start (the fight
-// button's frame) to the win and reports the mean and the heaviest frame with the heap allocations per
-// frame (processor time of the game's thread), and apart the start frame of the process's first fight, which loads the enemies' assets; BM_FightCrowdUpdate is one crowd update of that fight in the arena once the two sides have met,
-// each agent sent to its target's position first as the fighters' steering does.
+// capacity against level 30's ten enemies.
+// - BM_FightFrames plays whole fights from the start (the fight button's frame, which spawns the wave) to
+//   the win: the mean and the heaviest frame, the heaviest after the start, in processor time of the game's
+//   thread, with the heap allocations per frame; and apart the start frame of the process's first fight,
+//   which also loads the enemies' assets.
+// - BM_FightCrowdUpdate is one crowd update of that fight in the arena once the two sides have met, each
+//   agent sent to its target's position first as the fighters' steering does.
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.h"
@@ -73,7 +76,7 @@ void BM_FightFrames(benchmark::State& state) {
     cold.session->Step();
     firstStart = ThreadSeconds() - start;
   }
-  double totalSeconds = 0, heaviest = 0;
+  double totalSeconds = 0, heaviest = 0, heaviestAfterStart = 0;
   int64_t frames = 0, allocations = 0, won = 0, fights = 0;
   uint64_t seed = 1;
   for (auto _ : state) {
@@ -89,6 +92,7 @@ void BM_FightFrames(benchmark::State& state) {
       allocations += gAllocations.load() - allocationsBefore;
       totalSeconds += seconds;
       heaviest = std::max(heaviest, seconds);
+      if (!first) heaviestAfterStart = std::max(heaviestAfterStart, seconds);
       ++frames;
     }
     won += game::QBBehaviour::GAME->state() == game::Game::States::Win;
@@ -99,6 +103,7 @@ void BM_FightFrames(benchmark::State& state) {
   }
   state.counters["frame_mean_us"] = totalSeconds / static_cast<double>(std::max<int64_t>(frames, 1)) * 1e6;
   state.counters["frame_max_us"] = heaviest * 1e6;
+  state.counters["frame_max_after_start_us"] = heaviestAfterStart * 1e6;
   state.counters["frames/fight"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(fights, 1));
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(frames, 1));
   state.counters["first_start_us"] = firstStart * 1e6;

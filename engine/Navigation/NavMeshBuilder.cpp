@@ -198,7 +198,9 @@ NavMeshBuilder::Result NavMeshBuilder::Build(const NavMeshGeometry& geometry, co
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch;
   cfg.bmin[0] = min.x;
-  cfg.bmin[1] = min.y;
+  // Voxel tops round up to the cell grid: a grid starting a hair above a multiple of the cell height keeps
+  // floors at such heights (y = 0 above all) exactly where they are instead of a whole cell higher.
+  cfg.bmin[1] = std::floor(min.y / cfg.ch) * cfg.ch + 0.001f * cfg.ch;
   cfg.bmin[2] = min.z;
   cfg.bmax[0] = max.x;
   cfg.bmax[1] = max.y + s.agentHeight;  // room above the highest floor

@@ -2,12 +2,13 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
+#include "game/FightManager.h"
 #include "game/Laboratory/Computeur.h"
-#include "game/Laboratory/FightStack/FightManager.h"
 #include "game/Laboratory/FightStack/UpgradePrepareFightZone.h"
 #include "game/Laboratory/Laboratory.h"
 #include "game/Laboratory/RobotBuilder.h"
 #include "game/Tools/TutoTools.h"
+#include "game/Laboratory/LaboratoryTitan.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void MapManager::VisitFields(engine::FieldVisitor& v) {
   v.Field("tutoTools", tutoTools);
   v.Field("upgradePrepareFightZone", upgradePrepareFightZone);
   v.Field("robotBuilder", robotBuilder);
+  v.Field("laboratoryTitan", laboratoryTitan);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "fennick/Settings/SettingManager.h"
 #include "fennick/Sound/SoundManager.h"
 #include "game/Game.h"
-#include "game/Laboratory/FightStack/FightManager.h"
+#include "game/FightManager.h"
 #include "game/Laboratory/Laboratory.h"
 #include "game/Map/MapManager.h"
 #include "game/Player/Player.h"

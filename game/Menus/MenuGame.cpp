@@ -17,7 +17,7 @@
 #include "fennick/QBRatePopup.h"
 #include "game/Cam.h"
 #include "game/Game.h"
-#include "game/Laboratory/FightStack/FightManager.h"
+#include "game/FightManager.h"
 #include "game/Laboratory/FightStack/UpgradePrepareFightZone.h"
 #include "game/Laboratory/RobotBuilder.h"
 #include "game/Map/MapManager.h"

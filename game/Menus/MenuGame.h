@@ -84,6 +84,7 @@ class MenuGame : public AMenu {
   bool HaveEnoughtMoney(int moneyToNeed) const;
   // Opens the fight-button panel; not while a fight runs.
   void DisplayFightButton();
+  // Opens the capacity-upgrade panel (the pad beside the stack is stood on).
   void DisplayUIUpgradePrepareFightZone();
   // Opens the computer panel and refreshes its timer at once.
   void DisplayComputeurUi();

@@ -58,20 +58,21 @@ TEST(LaboratoryRoom, WallsPartitionsAndKiosksHoldTheScientistIn) {
   EXPECT_EQ(lab.logs.Count(engine::LogLevel::Error, ""), 0);
 }
 
-// Through the open door he walks off the floor, falls into the respawn volume below and comes back to the
-// spawn point, where he stands on the floor again.
+// Through the open door he walks onto the passage to the arenas, off its side, falls into the respawn volume
+// below and comes back to the spawn point, where he stands on the floor again.
 TEST(LaboratoryRoom, OffTheFloorThroughTheDoorHeFallsIntoARespawnVolumeAndComesBack) {
   e2e::LabPlayer lab(e2e::FreshDir("room-respawn"));
   game::Gate* gate = lab.Find<game::Gate>("Gate");
   ASSERT_NE(gate, nullptr);
   const Vector3 door = gate->transform->position();
   ASSERT_TRUE(lab.WalkTo({door.x, 0, door.z + 3}, 0.3f));
-  // Out through the door until he is back; then the finger lets go.
+  ASSERT_TRUE(lab.WalkTo({door.x, 0, door.z - 2}, 0.3f));
+  // Off the passage's side until he is back; then the finger lets go.
   float lowest = 0;
   bool respawned = false;
   lab.Press();
   for (int frame = 0; frame < 60 * 4 && !respawned; ++frame) {
-    lab.Drag({0, 0, -1}, 1);
+    lab.Drag({1, 0, 0}, 1);
     lab.Frames(1);
     const Vector3 p = lab.model()->position();
     lowest = std::min(lowest, p.y);

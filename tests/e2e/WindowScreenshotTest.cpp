@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The floor's material colour, as the level template names it.
+// The floor's material colour, as the laboratory's template names it.
 std::optional<engine::Color> FloorColor() {
-  const engine::TemplateAsset* map = engine::TemplateAsset::Load("Maps/Map0");
+  const engine::TemplateAsset* map = engine::TemplateAsset::Load("Laboratory/Structure");
   if (!map) return std::nullopt;
   for (const auto& child : map->doc_root()["root"]["children"]) {
     if (child.value("name", "") != "Floor") continue;
@@ -34,7 +34,7 @@ std::optional<engine::Color> FloorColor() {
 
 TEST(RenderOffscreenRun, ScreenshotIsPortraitWithTheFloorAroundThePlayer) {
   const std::optional<engine::Color> floor = FloorColor();
-  ASSERT_TRUE(floor) << "Maps/Map0 has no Floor with a material";
+  ASSERT_TRUE(floor) << "Laboratory/Structure has no Floor with a material";
   struct Case {
     const char* name;
     const char* env;

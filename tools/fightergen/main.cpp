@@ -36,6 +36,8 @@ constexpr const char* kSkin = "#F2C9A0";
 constexpr const char* kWhite = "#FFFFFF";
 constexpr const char* kBlack = "#111111";
 constexpr const char* kIvory = "#F5E6C8";
+constexpr const char* kLifeCreature = "#50C878";  // life bar fills
+constexpr const char* kLifeEnemy = "#FF3B30";
 
 // An upright body: legs from the hips (y 0.9), torso, head (y 2.0) and arms from the shoulders, each limb
 // hanging from a pivot the clips turn. Extras hang on the body or on the head pivot.
@@ -159,30 +161,99 @@ struct Stats {
   bool isAutoGoToFight = true;
 };
 
-// A fighter template: the fighter component and the animator at the root, the model under "Visual" with
-// its materials (written under out). skin receives the path of the model's first material slot.
+// A life display over the fighter: a world-space canvas turned toward the camera with a bar (value 0..1)
+// and the life as a number. hidden: the canvas starts switched off.
+J LifeBar(double height, const char* fill, bool hidden) {
+  auto rect = [](V3 anchorMin, V3 anchorMax, V3 size, V3 position) {
+    return Component("RectTransform", J{{"anchorMin", J::array({anchorMin.x, anchorMin.y})},
+                                        {"anchorMax", J::array({anchorMax.x, anchorMax.y})},
+                                        {"pivot", J::array({0.5, 0.5})},
+                                        {"sizeDelta", J::array({size.x, size.y})},
+                                        {"anchoredPosition", J::array({position.x, position.y})}});
+  };
+  auto image = [](const char* color) {
+    return Component("Image", J{{"color", color}, {"raycastTarget", false}});
+  };
+  J canvas = Node("CanvasLife", {0, height, 0}, {}, {0.01, 0.01, 0.01});
+  canvas["id"] = "lifeCanvas";
+  if (hidden) canvas["active"] = false;
+  canvas["components"] = J::array({Component("Canvas", J{{"renderMode", 2}}),
+                                   rect({0.5, 0.5}, {0.5, 0.5}, {140, 56}, {}), Component("CanvasWorldFollower", J())});
+  J slider = Node("SliderLife");
+  slider["id"] = "lifeSlider";
+  slider["components"] = J::array({rect({0.5, 1}, {0.5, 1}, {140, 20}, {0, -10}),
+                                   Component("Slider", J{{"fillRect", J{{"ref", "lifeFill"}}},
+                                                         {"interactable", false},
+                                                         {"transition", 0},
+                                                         {"value", 1}})});
+  J background = Node("Background");
+  background["components"] = J::array({rect({0, 0}, {1, 1}, {}, {}), image("#1B2533CC")});
+  Add(slider, background);
+  J area = Node("FillArea");
+  area["components"] = J::array({rect({0, 0}, {1, 1}, {-4, -4}, {})});
+  J fillNode = Node("Fill");
+  fillNode["id"] = "lifeFill";
+  fillNode["components"] = J::array({rect({0, 0}, {1, 1}, {}, {}), image(fill)});
+  Add(area, fillNode);
+  Add(slider, area);
+  Add(canvas, slider);
+  J text = Node("LifeQuantity");
+  text["id"] = "lifeText";
+  text["components"] = J::array({rect({0.5, 0}, {0.5, 0}, {140, 34}, {0, 17}),
+                                 Component("Text", J{{"text", ""},
+                                                     {"fontSize", 28},
+                                                     {"alignment", 4},
+                                                     {"color", "#FFFFFF"},
+                                                     {"raycastTarget", false}})});
+  Add(canvas, text);
+  return canvas;
+}
+
+// How a fighter walks and turns: a navigation agent moving a kinematic body, steered by IA and animated by
+// the character motor. Fighters spread their agent radius themselves.
+struct Steering {
+  double speed;         // m/s, the fighter's speed stat
+  double acceleration;  // m/s²
+};
+
+// A fighter template: the fighter component, the animator, the body, the agent, IA and the motor at the
+// root, the model under "Visual" with its materials (written under out) and the life display over it.
+// skin receives the path of the model's first material slot.
 J Fighter(std::string_view name, std::string_view tag, J fighter, const std::string& controller, double size,
-          J body, const fs::path& out, SkinStyle style, std::string* skin = nullptr) {
+          J body, const fs::path& out, SkinStyle style, Steering motion, const char* lifeColor, bool lifeHidden = false,
+          std::string* skin = nullptr) {
   J root = Node(name);
   root["id"] = "root";
   if (!tag.empty()) root["tag"] = tag;
-  root["components"] = J::array({std::move(fighter), Component("Animator", J{{"controller", controller}})});
+  const J self{{"ref", "root"}};
+  J& fields = fighter["fields"];
+  fields["ia"] = self;
+  fields["thirdPersonCharacter"] = self;
+  fields["sliderLife"] = J{{"ref", "lifeSlider"}};
+  fields["tLifeQuantity"] = J{{"ref", "lifeText"}};
+  root["components"] = J::array({std::move(fighter), Component("Animator", J{{"controller", controller}}),
+                                 Component("Rigidbody", J{{"isKinematic", true}, {"useGravity", false}}),
+                                 Component("NavMeshAgent", J{{"speed", motion.speed},
+                                                             {"acceleration", motion.acceleration},
+                                                             {"radius", 0.3},
+                                                             {"height", 2.0 * size},
+                                                             {"stoppingDistance", 0.3},
+                                                             {"updateRotation", false}}),
+                                 Component("IA", J{{"navMeshAgent", self}, {"thirdPersonCharacter", self}}),
+                                 Component("ThirdPersonCharacter", J{{"m_Animator", self}})});
   J visual = Node("Visual", {}, {}, {size, size, size});
   visual["id"] = "visual";
   Add(visual, std::move(body));
   const std::string first = SkinModel(visual, std::string(name), out, style);
   if (skin) *skin = first;
   Add(root, std::move(visual));
+  Add(root, LifeBar(2.6 * size, lifeColor, lifeHidden));
   return J{{"root", root}};
 }
 
-// A creature is solid: an upright capsule (radius and height at size 1) on a heavy body that turns only
-// where the game turns it, so the scientist cannot walk through or shove it and two creatures born at one
-// spot are pushed apart.
-void AddSolidBody(J& root, double radius, double height, double size) {
-  constexpr int kFreezeRotation = 16 | 32 | 64;
-  root["components"].push_back(
-      Component("Rigidbody", J{{"mass", 10000}, {"drag", 20}, {"useGravity", true}, {"constraints", kFreezeRotation}}));
+// A creature is solid: an upright capsule (radius and height at size 1) on its kinematic body, which its
+// agent moves, so the scientist cannot walk through or shove it while gates and pads see it come and go.
+void AddSolidCollider(J& root, double radius, double height, double size) {
   root["components"].push_back(Component("CapsuleCollider", J{{"radius", radius * size},
                                                                {"height", height * size},
                                                                {"center", Vec({0, height * size / 2, 0})},
@@ -197,7 +268,8 @@ J CreatureComponent(const Stats& s) {
                                  {"force", s.force},
                                  {"speed", s.speed},
                                  {"life", s.life},
-                                 {"canDropMoney", false}});
+                                 {"canDropMoney", false},
+                                 {"canvasLife", J{{"ref", "lifeCanvas"}}}});
 }
 
 // FacultyType numbers.
@@ -354,8 +426,12 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
   };
   std::vector<std::string> names;
   for (const Entry& e : entries) {
-    J doc = Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style);
-    AddSolidBody(doc["root"], e.controller == &kDinoController ? 0.55 : 0.35, 2.2, e.size);
+    // The titan walks and brakes at its slow speed; its life shows once it is activated.
+    const bool isTitan = std::string_view(e.name) == "Titan";
+    const Steering motion{static_cast<double>(e.stats.speed), isTitan ? static_cast<double>(e.stats.speed) : 20.0};
+    J doc = Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style,
+                    motion, kLifeCreature, isTitan);
+    AddSolidCollider(doc["root"], e.controller == &kDinoController ? 0.55 : 0.35, 2.2, e.size);
     Write(out / "Creatures" / (std::string(e.name) + ".template.json"), doc);
     names.push_back(e.name);
   }
@@ -456,7 +532,8 @@ void WriteEnemies(const fs::path& out) {
                                    {"speed", k.stats.speed},
                                    {"life", k.stats.life}});
     std::string skin;
-    J t = Fighter(k.name, "", enemy, kEnemyController, k.size, BipedBody(k.look), out, SkinStyle::Model, &skin);
+    J t = Fighter(k.name, "", enemy, kEnemyController, k.size, BipedBody(k.look), out, SkinStyle::Model,
+                  {static_cast<double>(k.stats.speed), 20.0}, kLifeEnemy, false, &skin);
     // The renderer and the two skins that freezing swaps in its first slot.
     J& fields = t["root"]["components"][0]["fields"];
     fields["skinnedMeshRenderer"] = J{{"ref", "skin"}};
@@ -468,13 +545,15 @@ void WriteEnemies(const fs::path& out) {
 
 constexpr int kMaxWave = 10;  // enemies per wave at most: every arena has this many enemy positions
 
-// The wave of level 1 to 30: more enemies up to kMaxWave, then harder kinds in place of grunts.
+// The wave of level 1 to 30: more enemies up to kMaxWave, then harder kinds in place of grunts, each kind
+// from a level on and never fewer of it later. Level 1 is one grunt, which the first creature a new player
+// grows beats.
 J Wave(int level) {
-  const int total = std::min(kMaxWave, 1 + (level + 1) / 2);
-  const int chiefs = level % 5 == 0 ? (level >= 20 && level % 10 == 0 ? 2 : 1) : 0;
-  const int brutes = level >= 6 ? std::min(4, (level - 2) / 6) : 0;
-  const int runners = level >= 4 ? std::min(4, level / 4) : 0;
-  const int grunts = std::max(0, total - chiefs - brutes - runners);  // the others stay within kMaxWave
+  const int total = level == 1 ? 1 : std::min(kMaxWave, 1 + (level + 1) / 2);
+  const int chiefs = level >= 10 ? 1 + (level - 10) / 6 : 0;
+  const int brutes = level >= 7 ? std::min(4, (level - 2) / 5) : 0;
+  const int runners = std::min(level >= 4 ? std::min(4, level / 4) : 0, total - chiefs - brutes);
+  const int grunts = total - chiefs - brutes - runners;
   J list = J::array();
   auto add = [&](int n, const char* kind) {
     for (int i = 0; i < n; ++i) list.push_back(std::string("Enemies/") + kind);

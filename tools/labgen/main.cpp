@@ -1,7 +1,8 @@
 // labgen: writes the laboratory made of primitives: the stations (pumps and growth machines with their pads
-// and signs), the laboratory's structure (stack zones, door, fight button, kiosks, respawn volumes), the
-// room of every level map (floor, walls, partitions) with that map's coins, and the main scene's fields
-// that follow the layout (the laboratory's pump list, the human view's framing).
+// and signs), the laboratory's structure (the room's floor, walls and partitions, the passage to the arenas,
+// stack zones, door, fight button, kiosks, respawn volumes), every level map's coins (and the first map's
+// tutorial), and the main scene's fields that follow the layout (the laboratory's pump list, the human and
+// tutorial views' framing). The stations and the structure are the fighters' walkable surfaces.
 //   labgen [--out DIR]
 // DIR defaults to the project's assets/Resources.
 //
@@ -13,7 +14,7 @@
 // the stack zones, the fight button and the door are behind the spawn point, towards the front.
 //
 // Sections: [LAYOUT] numbers shared by the room and the stations, [SIGNS] pads' signs and labels,
-// [STATIONS] pumps and machines, [STRUCTURE] the laboratory object, [MAPS] rooms and coins, [SCENE] the
+// [STATIONS] pumps and machines, [STRUCTURE] the laboratory object and its room, [MAPS] coins, [SCENE] the
 // scene's fields.
 #include <cmath>
 #include <numbers>
@@ -391,6 +392,8 @@ Slot SlotOf(int row, int column) {
 
 J Stations() {
   J root = Node("Stations");
+  // Bought or not, every station's solid body is an obstacle of the fighters' walkable surface.
+  root["components"] = J::array({Component("NavMeshSurface", nullptr)});
   for (const Placed& p : Pumps()) Add(root, PumpTemplate(p.pump, SlotOf(p.row, p.column)));
   for (const PlacedMachine& m : Machines()) Add(root, MachineTemplate(m.machine, SlotOf(m.row, m.column)));
   return J{{"root", root}};
@@ -401,6 +404,15 @@ J Disc(std::string_view name, std::string_view color, double size) {
   return Shape(name, "Cylinder", color, {0, 0.02, 0}, {size, 0.02, size});
 }
 
+// Capacity levels 1 to kStackLevels hold 3 to kStackLevels + 2 slots.
+constexpr int kStackLevels = 6;
+
+J StackZoneRefs() {
+  J refs = J::array();
+  for (int level = 1; level <= kStackLevels; ++level) refs.push_back(Ref("stack" + std::to_string(level)));
+  return refs;
+}
+
 J StackZone(int level, int slots) {
   const std::string id = "stack" + std::to_string(level);
   J zone = Node("StackFightZone" + std::to_string(level), {-4, 0, -10});
@@ -409,8 +421,9 @@ J StackZone(int level, int slots) {
   for (int i = 0; i < slots; ++i) stacks.push_back(Ref("slot" + std::to_string(level) + "_" + std::to_string(i)));
   zone["components"] = J::array(
       {Component("StackFightZone", J{{"prepareFightZone", Ref("prepareFightZone")}, {"stacks", stacks}})});
+  // Up to five slots a row; further slots in a second row nearer the door.
   for (int i = 0; i < slots; ++i) {
-    J slot = Node("Slot" + std::to_string(i), {-2.5 + 1.55 * i, 0, 0});
+    J slot = Node("Slot" + std::to_string(i), {-2.5 + 1.55 * (i % 5), 0, -1.75 * (i / 5)});
     slot["id"] = "slot" + std::to_string(level) + "_" + std::to_string(i);
     Add(slot, Disc("Disc", "#3B8FD9", 1.2));
     Add(zone, std::move(slot));
@@ -425,6 +438,11 @@ J Respawner(std::string_view name, V3 position, V3 size) {
   return o;
 }
 
+std::vector<J> Room();
+
+// The door's passage: from the door in the front wall to the opening of the arenas' back wall.
+constexpr double kPassageLeft = -3, kPassageRight = kDoorX + kDoorWidth / 2, kPassageEnd = -20.75;
+
 J Structure() {
   const double depth = kBack - kFront, middle = (kBack + kFront) / 2;
   J root = Node("Laboratory");
@@ -436,16 +454,35 @@ J Structure() {
                                  {"gate", Ref("gate")},
                                  {"worldButton", Ref("fightButton")},
                                  {"prepareFightZone", Ref("prepareFightZone")}})});
+  // The room lives here, outside the rebuilt level map, so that the fighters' walkable surface (the room,
+  // the passage, the arenas) is baked once and survives every rebuild.
+  root["components"].push_back(Component("NavMeshSurface", nullptr));
+  for (J& part : Room()) Add(root, std::move(part));
+  {
+    const double width = kPassageRight - kPassageLeft, length = kFront - kPassageEnd;
+    J passage = Node("Passage", {(kPassageLeft + kPassageRight) / 2, 0, (kFront + kPassageEnd) / 2}, {}, {width / 10, 1, length / 10});
+    passage["components"] = J::array({Component("MeshRenderer", J{{"mesh", "Plane"}, {"material", "Materials/LabFloor"}}),
+                                      Box({0, -0.5, 0}, {10, 1, 10})});
+    Add(root, std::move(passage));
+  }
 
   J zones = Node("PrepareFightZone");
   zones["id"] = "prepareFightZone";
   zones["components"] = J::array({Component(
       "PrepareFightZone",
-      J{{"stackFightZones", J::array({Ref("stack1"), Ref("stack2"), Ref("stack3")})}, {"tCreatureQuantity", Ref("stackCounter")}})});
-  for (int level = 1; level <= 3; ++level) Add(zones, StackZone(level, level + 2));
+      J{{"stackFightZones", StackZoneRefs()}, {"tCreatureQuantity", Ref("stackCounter")}})});
+  for (int level = 1; level <= kStackLevels; ++level) Add(zones, StackZone(level, level + 2));
   J counter = TextLine("StackCounter", "0/3", 0.8, "#FFFFFF", 4, {-4, 2.2, -11.2}, false);
   counter["id"] = "stackCounter";
   Add(zones, std::move(counter));
+  // The capacity pad beside the stack: standing on it opens the HUD's capacity panel.
+  J upgrade = Node("UpgradePrepareFightZone", {-1.4, 0, -8.3});
+  upgrade["id"] = "upgradePrepareFightZone";
+  upgrade["components"] = J::array({Box({0, 1, 0}, {1.6, 2, 1.6}, true),
+                                    Component("UpgradePrepareFightZone", J{{"prepareFightZone", Ref("prepareFightZone")}})});
+  Add(upgrade, Shape("Plate", "Cube", "#E8C14A", {0, 0.02, 0}, {1.6, 0.04, 1.6}));
+  Add(upgrade, Shape("Arrow", "Cube", "#FFFFFF", {0, 0.06, 0}, {0.5, 0.04, 0.9}));
+  Add(zones, std::move(upgrade));
   Add(root, std::move(zones));
 
   J gate = Node("Gate", {kDoorX, 0, kFront});
@@ -453,6 +490,7 @@ J Structure() {
   gate["components"] = J::array({Box({0, 1.5, 0}, {kDoorWidth, 3, 4}, true), Component("Gate", J{{"door", Ref("gateDoor")}})});
   J door = Node("Door");
   door["id"] = "gateDoor";
+  door["components"] = J::array({Component("NavMeshModifier", nullptr)});  // baked open
   Add(door, Block("DoorPanel", "#8A9BB0", {0, 1.5, 0}, {kDoorWidth, 3, 0.3}));
   Add(gate, std::move(door));
   Add(root, std::move(gate));
@@ -494,6 +532,8 @@ J Structure() {
   Add(root, Respawner("RespawnerRight", {kHalfWidth + 3, -3, middle}, {6, 4, sideLength}));
   Add(root, Respawner("RespawnerFront", {0, -3, kFront - 3}, {2 * kHalfWidth + 12, 4, 6}));
   Add(root, Respawner("RespawnerBack", {0, -3, kBack + 3}, {2 * kHalfWidth + 12, 4, 6}));
+  // Far below everything: a fall from the passage or the arenas comes back too.
+  Add(root, Respawner("RespawnerDeep", {0, -12, 0}, {400, 4, 400}));
   return J{{"root", root}};
 }
 
@@ -537,7 +577,6 @@ const std::vector<std::vector<V3>>& MapCoins() {
 J Map(int index) {
   J root = Node("Map" + std::to_string(index));
   root["components"] = J::array({Component("Map", nullptr)});
-  for (J& part : Room()) Add(root, std::move(part));
   J coins = Node("Coins");
   int n = 0;
   for (const V3& at : MapCoins()[static_cast<size_t>(index)]) {

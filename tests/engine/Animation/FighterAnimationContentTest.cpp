@@ -1,7 +1,8 @@
 // The shipped fighters' models and animators, through the engine alone: every creature and enemy template
-// is built without its game components, with a recorder of the hit events in their place.
+// is built without its game components and its life display, with a recorder of the hit events in their place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,10 @@ std::vector<Fighter> ShippedFighters() {
           controller = c["fields"]["controller"];
         }
       doc["root"]["components"] = kept;
+      nlohmann::json& children = doc["root"]["children"];  // the model alone, without the life display
+      children.erase(std::remove_if(children.begin(), children.end(),
+                                    [](const nlohmann::json& c) { return c.value("name", "") == "CanvasLife"; }),
+                     children.end());
       const std::string path = std::string(folder) + "/" + name;
       out.push_back({path, engine::TemplateAsset::FromText(doc.dump(), path), controller});
     }

@@ -80,8 +80,8 @@ TEST(LaboratoryContent, TheMainSceneHoldsOneLaboratoryWiredIntoTheMapRegistry) {
   // Capacity level 1 is live: its three slots are the laboratory's; the other zones are hidden.
   game::PrepareFightZone* zones = lab->prepareFightZone.Get();
   ASSERT_NE(zones, nullptr);
-  ASSERT_EQ(zones->stackFightZones.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(zones->stackFightZones[i]->stacks.size(), i + 3) << i;
+  ASSERT_EQ(zones->stackFightZones.size(), 6u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(zones->stackFightZones[i]->stacks.size(), i + 3) << i;
   ASSERT_EQ(lab->stackList.size(), 3u);
   EXPECT_EQ(lab->stackList[0].Get(), zones->stackFightZones[0]->stacks[0].Get());
   EXPECT_EQ(zones->tCreatureQuantity->text, "0/3");
@@ -94,7 +94,11 @@ TEST(LaboratoryContent, TheMainSceneHoldsOneLaboratoryWiredIntoTheMapRegistry) {
     EXPECT_TRUE(box->isTrigger);
     EXPECT_LT(box->bounds().max().y, 0.0f) << box->gameObject->name;
   }
-  EXPECT_EQ(respawners, 4);
+  EXPECT_EQ(respawners, 5);  // under each edge of the floor, and one far below everything
+
+  // The room is part of the laboratory, which outlives the level maps: floor and walls are found there.
+  for (const char* part : {"Floor", "WallBack", "WallLeft", "WallRight", "Passage"})
+    EXPECT_NE(lab->transform->Find(part), nullptr) << part;
 
   // The level map of level 1 is Map0, with 100 in coins; the player starts with nothing.
   ASSERT_NE(QBBehaviour::GAME->map.Get(), nullptr);
@@ -123,11 +127,6 @@ TEST(LaboratoryContent, TemplatesOfCoinsLabelsAndEveryLevelMap) {
     engine::GameObject* built = engine::Instantiate(map.asset);
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(CoinsUnder(built), expectedCoins[i]) << "Map" << i;
-    for (const char* part : {"Floor", "WallBack", "WallLeft", "WallRight"}) {
-      bool found = false;
-      for (size_t c = 0; c < built->ChildCount(); ++c) found |= built->ChildAt(c)->name == part;
-      EXPECT_TRUE(found) << "Map" << i << " " << part;
-    }
     engine::Destroy(built);
   }
   EXPECT_EQ(scene.logs.Count(engine::LogLevel::Error, ""), 0);

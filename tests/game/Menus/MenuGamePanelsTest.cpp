@@ -67,7 +67,7 @@ TEST(MenuGamePanels, AReopenedPanelStaysOpenAndAClosingOneTakesNoInput) {
   EXPECT_EQ(run.ads->rewardeds, 0);
 }
 
-// The capacity button costs 150 and raises the stored level by one; at the top level (three zones shipped)
+// The capacity button costs 150 and raises the stored level by one; at the top level (six zones shipped)
 // it takes nothing, and a double tap pays once.
 TEST(MenuGamePanels, CapacityUpgradeCostsOneHundredFiftyUpToTheTopLevel) {
   struct Case {
@@ -80,9 +80,9 @@ TEST(MenuGamePanels, CapacityUpgradeCostsOneHundredFiftyUpToTheTopLevel) {
       {"149 coins", 149, 1, 1, 149, 1, 1},
       {"150 coins", 150, 1, 1, 0, 2, 0},
       {"double tap", 400, 1, 2, 250, 2, 0},
-      {"last level, double tap", 400, 2, 2, 250, 3, 0},
-      {"top level", 400, 3, 1, 400, 3, 1},
-      {"stored above the top", 400, 5, 1, 400, 5, 1},
+      {"last level, double tap", 400, 5, 2, 250, 6, 0},
+      {"top level", 400, 6, 1, 400, 6, 1},
+      {"stored above the top", 400, 8, 1, 400, 8, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -103,7 +103,7 @@ TEST(MenuGamePanels, CapacityUpgradeCostsOneHundredFiftyUpToTheTopLevel) {
     EXPECT_EQ(run.data()->GetStackLevel(), c.levelAfter);
     EXPECT_EQ(run.Sounds("SelectFail"), c.fails);
     EXPECT_EQ(run.Sounds("SelectxButton"), c.balance - c.balanceAfter > 0 ? 1 : 0);
-    EXPECT_LE(run.lab()->prepareFightZone->prepareFightZoneLevel, 3);
+    EXPECT_LE(run.lab()->prepareFightZone->prepareFightZoneLevel, 6);
   }
 }
 

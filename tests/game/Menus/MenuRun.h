@@ -17,7 +17,7 @@
 #include "fennick/QBManager.h"
 #include "game/Game.h"
 #include "game/GameSession.h"
-#include "game/Laboratory/FightStack/FightManager.h"
+#include "game/FightManager.h"
 #include "game/Laboratory/Laboratory.h"
 #include "game/Map/MapManager.h"
 #include "game/Map/Money.h"

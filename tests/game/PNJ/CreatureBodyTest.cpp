@@ -1,7 +1,11 @@
-// The shipped creatures are solid: two born at one spot are pushed apart, and the scientist walking into one
-// at full speed stops against it without shoving it away.
+// The shipped creatures are solid: two born at one spot are kept apart by their agents on the walkable floor,
+// and the scientist walking into one at full speed stops against it without shoving it away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/TemplateAsset.h"
@@ -20,6 +24,7 @@ TEST(ShippedCreatures, KeepApartAndStopTheScientistWithoutBeingShoved) {
   auto* slab = floor->AddComponent<engine::BoxCollider>();
   slab->size = Vector3(40, 1, 40);
   slab->center = Vector3(0, -0.5f, 0);
+  floor->AddComponent<engine::NavMeshSurface>();
   struct Case {
     const char* creature;
   };
@@ -34,10 +39,11 @@ TEST(ShippedCreatures, KeepApartAndStopTheScientistWithoutBeingShoved) {
     engine::GameObject* second = w.world->Instantiate(engine::TemplateAsset::Load(c.creature), &at, &none);
     ASSERT_TRUE(first && second);
     auto* capsule = first->GetComponent<engine::CapsuleCollider>();
-    ASSERT_NE(capsule, nullptr);
+    auto* agent = first->GetComponent<engine::NavMeshAgent>();
+    ASSERT_TRUE(capsule && agent);
     w.Step(60);
     const Vector3 a = first->transform()->position(), b = second->transform()->position();
-    EXPECT_GE(glm::distance(a * Vector3(1, 0, 1), b * Vector3(1, 0, 1)), 2 * capsule->radius - 0.05f) << "born apart";
+    EXPECT_GE(glm::distance(a * Vector3(1, 0, 1), b * Vector3(1, 0, 1)), 2 * agent->radius - 0.05f) << "born apart";
     EXPECT_NEAR(a.y, 0, 0.05f) << "standing on the floor";
 
     // The scientist runs at the first creature from 4 m for two seconds.
@@ -45,13 +51,18 @@ TEST(ShippedCreatures, KeepApartAndStopTheScientistWithoutBeingShoved) {
     engine::GameObject* scientist = w.world->Instantiate(engine::TemplateAsset::Load("Characters/Scientist"), &start, &none);
     ASSERT_NE(scientist, nullptr);
     auto* control = scientist->GetComponent<game::CharacterControl>();
+    auto* body = scientist->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(body, nullptr);
     const Vector3 before = first->transform()->position();
+    // Head on he may slide round a round creature, never through it.
+    float closest = 1e9f;
     for (int i = 0; i < 120; ++i) {
       control->Move(0, {0, 1});
       w.Step();
+      const Vector3 d = (scientist->transform()->position() - first->transform()->position()) * Vector3(1, 0, 1);
+      closest = std::min(closest, glm::length(d));
     }
-    const Vector3 stopped = scientist->transform()->position();
-    EXPECT_LT(stopped.z, before.z - capsule->radius) << "he does not walk through";
+    EXPECT_GT(closest, capsule->radius + body->radius - 0.1f) << "he does not walk through";
     EXPECT_LT(glm::distance(first->transform()->position(), before), 0.3f) << "nor shove it away";
     w.world->Destroy(scientist);
     w.Step();

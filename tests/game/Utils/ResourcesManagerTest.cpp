@@ -8,8 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Camera/Camera.h"
 #include "engine/JsonFieldReader.h"
+#include "engine/Navigation/NavMeshSurface.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Random.h"
+#include "game/Cam.h"
 #include "game/Laboratory/Fetus.h"
 #include "game/Game.h"
 #include "game/Map/Map.h"
@@ -328,6 +332,13 @@ class TemplateFields final : public engine::FieldVisitor {
 TEST(ShippedFighters, EveryTemplateTheSceneNamesBuildsItsFighterAndAnimatesQuietly) {
   testkit::TestWorld t;
   t.resources.LinkShippedExcept({});
+  // Where fighters stand in the game: on a baked floor, with the camera rig's camera for their life displays.
+  engine::GameObject* floor = t.world->CreateGameObject("Floor");
+  floor->transform()->SetPosition({0, -0.25f, 0});
+  floor->AddComponent<engine::BoxCollider>()->size = {20, 0.5f, 20};
+  floor->AddComponent<engine::NavMeshSurface>();
+  auto* rig = t.world->CreateGameObject("Cam")->AddComponent<game::Cam>();
+  rig->qbCamera = t.world->CreateGameObject("Camera", rig->transform)->AddComponent<engine::Camera>();
   nlohmann::json scene = nlohmann::json::parse(t.resources.ReadShipped("Scenes/Main.scene.json"));
   nlohmann::json fields;
   for (auto& root : scene["roots"])

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "game/PNJ/Enemy.h"
+#include "game/PNJ/SkillManager.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ void Creature::VisitFields(engine::FieldVisitor& v) {
   v.Field("canDropMoney", canDropMoney);
   v.Field("endColor", endColor);
   v.Field("duration", duration);
+  v.Field("skillManager", skillManager);
 }
+
+void Creature::TakeDamage(int damage) { life -= damage; }
 
 }  // namespace game

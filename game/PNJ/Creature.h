@@ -9,6 +9,7 @@
 namespace game {
 
 class Enemy;
+class SkillManager;
 
 class Creature : public QBBehaviour {
  public:
@@ -22,9 +23,13 @@ class Creature : public QBBehaviour {
   int life = 0;                                    // current life; no upper bound
   bool canDropMoney = false;                       // money drop of the more-content variant
   engine::Ref<Enemy> currentEnemy;                 // current target; none while idle
+  engine::Ref<SkillManager> skillManager;          // the creature's skill; none without one
   bool isInFight = false;                          // set by the fight manager
   engine::Color endColor{0, 1, 0, 1};              // colour-pulse target of the more-content variant
   float duration = 0.5f;                           // seconds, one leg of the colour pulse
+
+  // life := life - damage (a negative damage heals). Stand-in until the creature's fight logic lands.
+  void TakeDamage(int damage);
 
   void VisitFields(engine::FieldVisitor& v) override;
 };

@@ -6,7 +6,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/FightManager.h"
@@ -134,13 +133,9 @@ void Enemy::SetPulse(float pulseForce) {
   const engine::Vector3 at = transform->position();
   const float a = engine::Random::Range(-2 * pulseForce, 2 * pulseForce);
   const float b = engine::Random::Range(-2 * pulseForce, 2 * pulseForce);
-  // The agent takes the jump as a move from outside and leaves the transform to it; at the landing it is
-  // put back on the mesh, so a point past the mesh's edge does not leave the enemy off it.
-  engine::Ref<engine::NavMeshAgent> agent = gameObject->GetComponent<engine::NavMeshAgent>();
-  engine::Ref<engine::Transform> self = transform;
-  engine::Tween::Jump(transform, at + engine::Vector3(a, 0, b), 2, 2, 1).OnComplete([agent, self] {
-    if (agent && self && agent->IsActiveAndEnabled()) agent->Warp(self->position());
-  });
+  // The agent takes each step of the jump as a move from outside and leaves the transform to it; after
+  // the landing it walks on from the nearest mesh point.
+  engine::Tween::Jump(transform, at + engine::Vector3(a, 0, b), 2, 2, 1);
 }
 
 // --------------------------------------------------------------------------------------- damage, death

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Navigation/NavMeshSurface.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Random.h"
 #include "engine/Tween/TweenSystem.h"
 #include "tests/game/PNJ/FightFixture.h"
@@ -206,6 +209,39 @@ TEST_F(EnemyTest, APulseLandsWithinTwiceItsForceOnEachHorizontalAxis) {
     EXPECT_LE(std::abs(at.z - 10), 4.0f);
     EXPECT_FLOAT_EQ(at.y, 0.0f);
   }
+}
+
+TEST_F(EnemyTest, APulseOnTheMeshIsNotPulledBackAndLandsOnTheMesh) {
+  // A 6 x 6 floor: a throw of up to 4 units from its centre may land past its edge.
+  GameObject* surface = world.CreateGameObject("Surface");
+  surface->AddComponent<engine::NavMeshSurface>();
+  GameObject* floor = world.CreateGameObject("Floor", surface->transform());
+  floor->transform()->SetPosition(Vector3(0, -0.1f, 0));
+  floor->AddComponent<engine::BoxCollider>()->size = Vector3(6, 0.2f, 6);
+  int outside = 0;
+  for (uint64_t seed = 1; seed <= 16; ++seed) {
+    game::Enemy* enemy = MakeEnemy(100);
+    auto* agent = enemy->gameObject->AddComponent<engine::NavMeshAgent>();
+    agent->radius = 0.3f;
+    Step(5);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    engine::Random::InitState(seed);
+    enemy->SetPulse(2);
+    Seconds(0.5f);
+    EXPECT_GT(enemy->transform->position().y, 0.5f) << "in the air halfway, agent and all";
+    Seconds(0.6f);
+    const Vector3 at = enemy->transform->position();
+    EXPECT_TRUE(agent->isOnNavMesh()) << "seed " << seed;
+    EXPECT_LE(std::abs(at.x), 3.0f) << "seed " << seed;
+    EXPECT_LE(std::abs(at.z), 3.0f) << "seed " << seed;
+    EXPECT_NEAR(at.y, 0.0f, 0.15f) << "on the mesh (baked a voxel above the floor), seed " << seed;
+    engine::Random::InitState(seed);
+    const float a = engine::Random::Range(-4.0f, 4.0f), b = engine::Random::Range(-4.0f, 4.0f);
+    if (std::abs(a) > 3.3f || std::abs(b) > 3.3f) ++outside;
+    world.Destroy(enemy->gameObject);
+    Step();
+  }
+  EXPECT_GT(outside, 0) << "some throws went past the floor's edge";
 }
 
 TEST_F(EnemyTest, DeathDropsCoinsAtTheEnemyAndPlaysPoof) {

@@ -73,7 +73,7 @@ TEST_F(SkillManagerTest, ShowersHitEverySurvivorOncePerMeteor) {
 }
 
 TEST_F(SkillManagerTest, AMeteorLandsAfterOneSecondOnEveryEnemyOnce) {
-  game::Enemy* a = MakeEnemy(30);
+  engine::Ref<game::Enemy> a = MakeEnemy(30);
   game::Enemy* b = MakeEnemy(50);
   game::Enemy* c = MakeEnemy(70);
   game::SkillManager* caster = MakeCaster(SkillType::Meteorite, Vector3(2, 0, 6));
@@ -81,7 +81,7 @@ TEST_F(SkillManagerTest, AMeteorLandsAfterOneSecondOnEveryEnemyOnce) {
   Step(55);
   EXPECT_EQ(b->life, 50);
   Step(10);
-  EXPECT_TRUE(a->IsDead());
+  EXPECT_FALSE(a) << "30 life: dead and gone";
   EXPECT_EQ(b->life, 10);
   EXPECT_EQ(c->life, 30);
   EXPECT_EQ(Roots("ForcePowerFx"), 0) << "the falling copy is destroyed after its landing";

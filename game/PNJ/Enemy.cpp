@@ -169,8 +169,10 @@ void Enemy::SetLifeDisplay() {
 }
 
 void Enemy::Dead() {
-  FightLinks::Sound("Poof", 0.3f, 0.9f, 1.0f, transform, SoundKey());
-  FightLinks::Effect("Poof", transform->position(), 1);
+  // The sound rides on the puff, which outlives the enemy: under the enemy it would go with it at the end
+  // of this frame.
+  engine::GameObject* puff = FightLinks::Effect("Poof", transform->position(), 1);
+  FightLinks::Sound("Poof", 0.3f, 0.9f, 1.0f, puff ? puff->transform() : transform, SoundKey());
   for (int i = 0; i < kCoins; ++i) DropMoney();
   if (FightManager* fight = FightLinks::Fight()) fight->RemoveEnemy(this);
   engine::Destroy(gameObject);

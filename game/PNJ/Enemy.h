@@ -80,7 +80,8 @@ class Enemy : public QBBehaviour {
   // Answers whether this hit killed; a dead enemy ignores damage and answers false.
   bool TakeDamage(int damage);
   bool IsDead() const { return _dead; }
-  // Sound and effect "Poof", five coins, removal from the fight, destruction.
+  // Effect and sound "Poof" (the sound anchored on the effect), five coins, removal from the fight,
+  // destruction at the end of the frame.
   void Dead();
   // One coin at the enemy's position that hops and flies to the player.
   void DropMoney();

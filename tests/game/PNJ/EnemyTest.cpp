@@ -9,6 +9,7 @@
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Random.h"
+#include "fennick/Sound/SoundManager.h"
 #include "engine/Tween/TweenSystem.h"
 #include "tests/game/PNJ/FightFixture.h"
 
@@ -244,14 +245,19 @@ TEST_F(EnemyTest, APulseOnTheMeshIsNotPulledBackAndLandsOnTheMesh) {
   EXPECT_GT(outside, 0) << "some throws went past the floor's edge";
 }
 
-TEST_F(EnemyTest, DeathDropsCoinsAtTheEnemyAndPlaysPoof) {
+TEST_F(EnemyTest, DeathDropsCoinsAtTheEnemyAndItsPoofOutlivesIt) {
   game::Enemy* enemy = MakeEnemy(10, Vector3(4, 0, 2));
   Step();
+  const std::string pair = "Poof" + std::to_string(enemy->GetInstanceID());
   enemy->TakeDamage(10);
   EXPECT_EQ(Coins(), 5);
   EXPECT_EQ(Roots("PoofFx"), 0) << "effects go under the trash container";
   EXPECT_EQ(game->trash->childCount(), 1);
   EXPECT_EQ(game->trash->GetChild(0)->position(), Vector3(4, 0, 2));
+  Step();
+  EXPECT_EQ(Sounds("Poof"), 1);
+  EXPECT_NE(fennick::QBManager::instance->soundManager()->GetEffectAudioSource(pair), nullptr)
+      << "the death sound is not destroyed with the enemy";
 }
 
 TEST_F(EnemyTest, ATemplateWithoutMotorOrSteeringIsLoggedByName) {

@@ -173,6 +173,19 @@ TEST_F(EnemyTest, AThawAttacksARandomCreatureAtOnceOrOnlyRestoresTheSkin) {
   EXPECT_EQ(enemy->skinnedMeshRenderer->DrawnMaterial(0)->color, normal.color);
 }
 
+TEST_F(EnemyTest, AFrozenEnemyGivenANewTargetAttacksItWithinReachFrozenSkinAndAll) {
+  game::Enemy* enemy = MakeEnemy(EnemySpec{.distanceToFight = 2});
+  Step();
+  enemy->SetFreeze(3);
+  game::Creature* near = MakeCreature(100, Vector3(0, 0, 1.5f));
+  enemy->GoToFight();  // the re-pick after a creature's death
+  Seconds(0.2f);
+  EXPECT_TRUE(enemy->_isFreeze);
+  EXPECT_TRUE(enemy->thirdPersonCharacter->IsAttackAnime());
+  EXPECT_EQ(enemy->currentCreature.Get(), near);
+  EXPECT_EQ(enemy->skinnedMeshRenderer->DrawnMaterial(0)->color, frozen.color);
+}
+
 TEST_F(EnemyTest, SkinsAndTheRedFlashUseTheRenderersOwnCopy) {
   game::Enemy* enemy = MakeEnemy(100);
   Step();

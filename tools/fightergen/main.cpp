@@ -5,7 +5,8 @@
 // DIR defaults to the project's assets/Resources.
 //
 // Sections: [BIPED] upright bodies, [DINO] tailed bodies, [CREATURES] the twenty fighters, [FETUS] the two
-// fetuses, [ENEMIES] enemy kinds and waves, [SCENE] the ResourcesManager's fields. The animation is
+// fetuses, [ENEMIES] enemy kinds and waves, [SKILLS] the skill gauges and the creatures' skills, [SCENE] the
+// ResourcesManager's fields. The animation is
 // FighterAnimation's, the materials FighterSkin's.
 #include <algorithm>
 #include <cstdio>
@@ -306,6 +307,8 @@ BipedLook Solar(const char* body, const char* limbs, const char* head, const cha
   return l;
 }
 
+void AddSkill(J& fighter, std::string_view name, double size);
+
 // Writes Creatures/<name> for each fighter; returns the names, which are the ResourcesManager's fields.
 std::vector<std::string> WriteCreatures(const fs::path& out) {
   struct Entry {
@@ -432,6 +435,7 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
     J doc = Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style,
                     motion, kLifeCreature, isTitan);
     AddSolidCollider(doc["root"], e.controller == &kDinoController ? 0.55 : 0.35, 2.2, e.size);
+    AddSkill(doc, e.name, e.size);
     Write(out / "Creatures" / (std::string(e.name) + ".template.json"), doc);
     names.push_back(e.name);
   }
@@ -523,8 +527,49 @@ std::vector<EnemyKind> EnemyKinds() {
   };
 }
 
+// A UI element: its rect (anchored at its parent's centre unless stretched) and its components.
+J UiNode(std::string_view name, std::string_view id, J rect, J components = J::array()) {
+  J o = Node(name);
+  if (!id.empty()) o["id"] = id;
+  J all = J::array({Component("RectTransform", std::move(rect))});
+  for (J& c : components) all.push_back(std::move(c));
+  o["components"] = std::move(all);
+  return o;
+}
+
+J Rect(double width, double height, double y = 0) {
+  return J{{"anchorMin", J::array({0.5, 0.5})}, {"anchorMax", J::array({0.5, 0.5})},
+           {"sizeDelta", J::array({width, height})}, {"anchoredPosition", J::array({0, y})}};
+}
+
+J Stretch() {
+  return J{{"anchorMin", J::array({0, 0})}, {"anchorMax", J::array({1, 1})}, {"sizeDelta", J::array({0, 0})}};
+}
+
+// A world-space canvas of 1/100 unit per canvas unit at height y above the fighter's feet.
+J WorldCanvas(std::string_view name, double y) {
+  J canvas = Node(name, {0, y, 0}, {}, {0.01, 0.01, 0.01});
+  canvas["components"] = J::array({Component("RectTransform", J{{"sizeDelta", J::array({140, 60})}}),
+                                   Component("Canvas", J{{"renderMode", 2}})});
+  return canvas;
+}
+
+// A bar from 0 to max over a dark back, filled with color; the slider's object gets id.
+J Bar(std::string_view name, std::string_view id, double max, double y, const char* color) {
+  const std::string fill = std::string(id) + "Fill";
+  J bar = UiNode(name, id, Rect(120, 14, y),
+                 J::array({Component("Image", J{{"color", "#1B1B1BCC"}, {"raycastTarget", false}}),
+                           Component("Slider", J{{"fillRect", J{{"ref", fill}}},
+                                                 {"interactable", false},
+                                                 {"maxValue", max},
+                                                 {"value", max}})}));
+  Add(bar, UiNode("Fill", fill, Stretch(), J::array({Component("Image", J{{"color", color}, {"raycastTarget", false}})})));
+  return bar;
+}
+
 void WriteEnemies(const fs::path& out) {
   for (const EnemyKind& k : EnemyKinds()) {
+    // The motor, the steering and the life display are the fighter's own (see Fighter).
     J enemy = Component("Enemy", J{{"facultyType", k.stats.facultyType},
                                    {"visual", J{{"ref", "visual"}}},
                                    {"distanceToFight", k.stats.distanceToFight},
@@ -563,6 +608,61 @@ J Wave(int level) {
   add(brutes, "Brute");
   add(chiefs, "Chief");
   return list;
+}
+
+// ------------------------------------------------------------------------------------------[SKILLS]
+// SkillType numbers and the gauge of each: Skills/<name>, a bar from 0 to 100 in the skill's colour.
+struct SkillGauge {
+  const char* name;
+  const char* color;
+};
+constexpr SkillGauge kSkillGauges[] = {
+    {"Heal", "#50C878"},          {"Meteorite", "#00BAFF"},       {"Freeze", "#9FE8FF"},
+    {"HealMeteorite", "#7FDBB6"}, {"FreezeMeteorite", "#5AC8FA"}, {"FreezeHeal", "#B2F2E0"},
+    {"PulseFreeze", "#FFBE7A"}};
+
+void WriteSkillGauges(const fs::path& out) {
+  for (const SkillGauge& g : kSkillGauges) {
+    J root = UiNode(std::string(g.name) + "Gauge", "root", Rect(120, 12, -12),
+                    J::array({Component("Skill", J{{"sSlideProgression", J{{"ref", "root"}}}, {"iFill", J{{"ref", "gaugeFill"}}}})}));
+    J bar = Bar("Bar", "gauge", 100, 0, g.color);
+    // The gauge is the root: the bar's components and fill move up to it, starting empty.
+    for (J& c : bar["components"])
+      if (c["type"] != "RectTransform") root["components"].push_back(c);
+    root["components"].back()["fields"]["value"] = 0;
+    for (J& child : bar["children"]) Add(root, child);
+    Write(out / "Skills" / (std::string(g.name) + ".template.json"), J{{"root", root}});
+  }
+}
+
+// The skill of each creature that carries one, by its faculty (and the plain dino's pulse).
+int SkillOf(std::string_view creature) {
+  struct Entry {
+    const char* name;
+    int skill;
+  };
+  static constexpr Entry kSkills[] = {
+      {"LifeHuman", 0},      {"LifeDino", 0},         {"LifeMonster", 0},    {"ForceHuman", 1},
+      {"ForceDino", 1},      {"ForceMonster", 1},     {"SpeedHuman", 2},     {"SpeedDino", 2},
+      {"SpeedMonster", 2},   {"ForceLifeHuman", 3},   {"SpeedForceHuman", 4}, {"SpeedLifeHuman", 5},
+      {"BasicDino", 6}};
+  for (const Entry& e : kSkills)
+    if (creature == e.name) return e.skill;
+  return -1;
+}
+
+// A skill manager on the fighter's root with every gauge template, its gauge under a canvas over the head.
+void AddSkill(J& fighter, std::string_view name, double size) {
+  const int skill = SkillOf(name);
+  if (skill < 0) return;
+  J& root = fighter["root"];
+  J fields{{"skillType", skill}, {"skillsContainer", J{{"ref", "skills"}}}};
+  for (const SkillGauge& g : kSkillGauges) fields[g.name] = std::string("Skills/") + g.name;
+  root["components"].push_back(Component("SkillManager", fields));
+  root["components"][0]["fields"]["skillManager"] = J{{"ref", "root"}};
+  J canvas = WorldCanvas("SkillCanvas", 2.5 * size + 0.5);
+  canvas["id"] = "skills";
+  Add(root, std::move(canvas));
 }
 
 // -------------------------------------------------------------------------------------------[SCENE]
@@ -609,5 +709,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> creatures = WriteCreatures(out);
   WriteFetuses(out);
   WriteEnemies(out);
+  WriteSkillGauges(out);
   return PatchScene(out / "Scenes" / "Main.scene.json", creatures) ? 0 : 1;
 }

@@ -187,7 +187,7 @@ TEST(FighterDeath, HitsAfterTheKillingOneInTheSameFrameChangeNothingOnEitherSide
   ASSERT_TRUE(victim->gameObject->IsDestroyQueued()) << "killed";
   creatures[1]->currentEnemy = victim;  // a target kept from before the kill
   creatures[1]->PunchDamage(1);         // is dying: no hit
-  EXPECT_TRUE(victim->TakeDamage(30)) << "a skill's hit on the dying enemy";
+  EXPECT_FALSE(victim->TakeDamage(30)) << "a skill's hit on the dying enemy kills nothing more";
   EXPECT_EQ(victim->life, 0) << "damage after death is ignored";
   EXPECT_EQ(w.Coins() - coins, 5) << "five coins, not ten";
   EXPECT_EQ(w.fights->enemies.size(), 1u);

@@ -75,7 +75,7 @@ struct Compiler {
 
   void Placement(const json& o, NodePlan& n) const {
     for (auto [key, text, has] : {std::tuple{"name", &n.name, &n.hasName}, std::tuple{"tag", &n.tag, &n.hasTag}})
-      Read(o, key, "a string", n, [&](const json& j) {
+      Read(o, key, "a string", n, [&, text = text, has = has](const json& j) {
         *has = j.is_string();
         if (*has) *text = j.get<std::string>();
         return *has;
@@ -88,7 +88,7 @@ struct Compiler {
     for (auto [key, expected, v, has] : {std::tuple{"position", "[x, y, z]", &n.position, &n.hasPosition},
                                          std::tuple{"rotation", "Euler degrees [x, y, z]", &n.euler, &n.hasRotation},
                                          std::tuple{"scale", "[x, y, z]", &n.scale, &n.hasScale}})
-      Read(o, key, expected, n, [&](const json& j) { return *has = ToVec3(j, *v); });
+      Read(o, key, expected, n, [v = v, has = has](const json& j) { return *has = ToVec3(j, *v); });
     Read(o, "active", "true or false", n, [&](const json& j) {
       if (j.is_boolean()) n.active = j.get<bool>();
       return j.is_boolean();
@@ -115,8 +115,8 @@ struct Compiler {
           if (!s.is_object()) continue;
           if (auto t = s.find("target"); t != s.end() && t->is_string())
             p.target = t->get<std::string>();
-          else if (auto t = s.find("type"); t != s.end() && t->is_string())
-            p.type = t->get<std::string>();
+          else if (auto typeEntry = s.find("type"); typeEntry != s.end() && typeEntry->is_string())
+            p.type = typeEntry->get<std::string>();
           if (auto f = s.find("fields"); f != s.end()) p.fields = &*f;
         }
       return true;

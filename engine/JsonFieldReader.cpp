@@ -4,8 +4,8 @@
 
 namespace engine {
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& fields, std::string context, RefResolver resolver)
-    : root(&fields), context(std::move(context)), resolver(std::move(resolver)) {}
+JsonFieldReader::JsonFieldReader(const nlohmann::json& fields, std::string fieldContext, RefResolver refResolver)
+    : root(&fields), context(std::move(fieldContext)), resolver(std::move(refResolver)) {}
 
 void JsonFieldReader::Reset(const nlohmann::json& fields, std::string_view newContext) {
   root = &fields;

@@ -101,13 +101,13 @@ void QBDataManager::IncrementLevelPlayed(int level, bool win) {
 
 void QBDataManager::CheckMmpEvent(int value, const std::vector<int>& milestones, const std::string& endString) {
   for (int m : milestones) {
-    std::string name = std::to_string(value) + endString;
-    if (value == m && !IsMmpEventSent(name)) {
+    std::string eventName = std::to_string(value) + endString;
+    if (value == m && !IsMmpEventSent(eventName)) {
       // The flag is stored whether or not an attribution back-end took the event.
       if (QBManager* root = qbManager())
-        if (MmpManager* mmp = root->mmpManager()) mmp->SendEvent(name);
-      SetMmpEventSent(name, true);
-      engine::sdk::MobileAnalyticsSdk::LogEvent("qb_" + name);
+        if (MmpManager* mmp = root->mmpManager()) mmp->SendEvent(eventName);
+      SetMmpEventSent(eventName, true);
+      engine::sdk::MobileAnalyticsSdk::LogEvent("qb_" + eventName);
       return;
     }
   }
@@ -118,7 +118,7 @@ int64_t QBDataManager::GetDiffTimestamp() const { return GetTimestamp() - DM::Ge
 
 bool QBDataManager::GetDebugWindowOpened() const { return DM::GetBool(DEBUG_OPENED, false); }
 void QBDataManager::SetDebugWindowOpened(bool value) { DM::SetBool(DEBUG_OPENED, value); }
-bool QBDataManager::IsMmpEventSent(const std::string& name) const { return DM::GetBool(MMP_EVENT + name, false); }
-void QBDataManager::SetMmpEventSent(const std::string& name, bool value) { DM::SetBool(MMP_EVENT + name, value); }
+bool QBDataManager::IsMmpEventSent(const std::string& eventName) const { return DM::GetBool(MMP_EVENT + eventName, false); }
+void QBDataManager::SetMmpEventSent(const std::string& eventName, bool value) { DM::SetBool(MMP_EVENT + eventName, value); }
 
 }  // namespace fennick

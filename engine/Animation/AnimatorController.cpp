@@ -6,9 +6,9 @@ namespace engine {
 
 static const bool registered = RegisterDataAsset<AnimatorController>("AnimatorController");
 
-int AnimatorController::FindState(const std::string& name) const {
+int AnimatorController::FindState(const std::string& stateName) const {
   for (size_t i = 0; i < states.size(); ++i)
-    if (states[i].name == name) return static_cast<int>(i);
+    if (states[i].name == stateName) return static_cast<int>(i);
   return -1;
 }
 

@@ -55,6 +55,30 @@ void BM_DurableWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMicrosecond);
 
+// A pay pad's coin: the balance and the remaining price stored together, in one transaction.
+void BM_DurableBatchOfTwo(benchmark::State& state) {
+  TempStore t;
+  int value = 0;
+  for (auto _ : state) {
+    t.store.BeginBatch();
+    t.store.SetInt("MONEY1", ++value);
+    t.store.SetInt("PUMP_FORCE_COST1", value);
+    t.store.EndBatch();
+  }
+}
+BENCHMARK(BM_DurableBatchOfTwo)->Unit(benchmark::kMicrosecond);
+
+// Opening a store file that holds the keys of a played game: read-only check and load, then write access.
+void BM_OpenExisting(benchmark::State& state) {
+  TempStore t;
+  t.store.Close();
+  for (auto _ : state) {
+    t.store.Open(t.dir);
+    t.store.Close();
+  }
+}
+BENCHMARK(BM_OpenExisting)->Unit(benchmark::kMicrosecond);
+
 void BM_DurableWriteString(benchmark::State& state) {
   TempStore t;
   int value = 0;

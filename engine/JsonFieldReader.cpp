@@ -1,11 +1,12 @@
 #include "engine/JsonFieldReader.h"
 
 #include "engine/Debug.h"
+#include "engine/JsonRange.h"
 
 namespace engine {
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& fields, std::string fieldContext, RefResolver refResolver)
-    : root(&fields), context(std::move(fieldContext)), resolver(std::move(refResolver)) {}
+JsonFieldReader::JsonFieldReader(const nlohmann::json& fields, std::string fileContext, RefResolver refResolver)
+    : root(&fields), context(std::move(fileContext)), resolver(std::move(refResolver)) {}
 
 void JsonFieldReader::Reset(const nlohmann::json& fields, std::string_view newContext) {
   root = &fields;
@@ -51,26 +52,33 @@ void JsonFieldReader::Field(std::string_view name, bool& v) {
     Bad(name, "a bool");
 }
 
+void JsonFieldReader::OutOfRange(std::string_view name, const nlohmann::json& j, const char* type) const {
+  Debug::LogError(context + ": field '" + Place(name) + "' = " + j.dump() + " is outside the " + type +
+                  " range; keeping its default");
+}
+
 void JsonFieldReader::Field(std::string_view name, int& v) {
   const auto* j = Get(name);
   if (!j) return;
-  if (j->is_number_integer())
-    v = static_cast<int>(j->get<int64_t>());
-  else if (j->is_number_float())
-    v = static_cast<int>(j->get<double>());
-  else if (j->is_boolean())
+  if (j->is_boolean())
     v = j->get<bool>() ? 1 : 0;
-  else
+  else if (!j->is_number())
     Bad(name, "an integer");
+  else if (!JsonRange::Number<int>(*j))
+    OutOfRange(name, *j, "int");
+  else
+    v = j->get<int>();  // a fraction is cut toward zero
 }
 
 void JsonFieldReader::Field(std::string_view name, unsigned& v) {
   const auto* j = Get(name);
   if (!j) return;
-  if (j->is_number_integer() && j->get<int64_t>() >= 0)
-    v = static_cast<unsigned>(j->get<int64_t>());
-  else
+  if (!j->is_number_integer() || (!j->is_number_unsigned() && j->get<int64_t>() < 0))
     Bad(name, "a non-negative integer");
+  else if (!JsonRange::Number<unsigned>(*j))
+    OutOfRange(name, *j, "unsigned");
+  else
+    v = j->get<unsigned>();
 }
 
 void JsonFieldReader::Field(std::string_view name, float& v) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reads fields from a JSON object into a FieldVisitor walk. Missing fields keep their values; a value of
-// the wrong kind is logged with its place and skipped.
+// the wrong kind, or a number outside the field's range, is logged with its place and skipped.
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +45,7 @@ class JsonFieldReader final : public FieldVisitor {
  private:
   const nlohmann::json* Get(std::string_view name) const;
   void Bad(std::string_view name, const char* expected) const;
+  void OutOfRange(std::string_view name, const nlohmann::json& j, const char* type) const;
   std::string Place(std::string_view name) const;
 
   const nlohmann::json* Top() const { return stack.empty() ? root : stack.back(); }

@@ -30,6 +30,9 @@ class PlayerPrefs {
   static void DeleteAll() { Store().DeleteAll(); }
   // Every write is already stored; this checkpoints the file (see KeyValueStore::Flush).
   static void Save() { Store().Flush(); }
+  // Writes until the matching EndBatch are stored together, in one transaction (see KeyValueStore).
+  static void BeginBatch() { Store().BeginBatch(); }
+  static void EndBatch() { Store().EndBatch(); }
 };
 
 }  // namespace engine

@@ -86,26 +86,7 @@ void RegisterBuiltins(State& s) {
                        [](const fs::path& file, std::string_view path) -> std::unique_ptr<Object> {
                          std::string text;
                          if (!ReadFile(file, text)) return nullptr;
-                         nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-                         if (j.is_discarded() || !j.is_object() || !j.contains("type") || !j["type"].is_string()) {
-                           Debug::LogError("Data asset '" + std::string(path) + "' is not valid JSON with a \"type\"");
-                           return nullptr;
-                         }
-                         std::string type = j["type"].get<std::string>();
-                         const ComponentType* t = ComponentRegistry::Find(type);
-                         if (!t || t->isComponent) {
-                           Debug::LogError("Data asset '" + std::string(path) + "' has the unknown type '" + type + "'");
-                           return nullptr;
-                         }
-                         std::unique_ptr<Object> obj = t->create();
-                         auto* asset = dynamic_cast<DataAsset*>(obj.get());
-                         if (!asset) return nullptr;
-                         asset->name = BaseName(path);
-                         static const nlohmann::json empty = nlohmann::json::object();
-                         const nlohmann::json& fields = j.contains("fields") ? j["fields"] : empty;
-                         JsonFieldReader reader(fields, "Data asset '" + std::string(path) + "'", nullptr);
-                         asset->VisitFields(reader);
-                         return obj;
+                         return Resources::DataAssetFromText(text, path);
                        }});
 }
 
@@ -242,5 +223,30 @@ std::vector<Object*> Resources::LoadAllByKey(const void* typeKey, std::string_vi
 }
 
 void Resources::ClearCache() { S().cache.clear(); }
+
+std::unique_ptr<DataAsset> Resources::DataAssetFromText(std::string_view text, std::string_view path) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+    Debug::LogError("Data asset '" + std::string(path) + "' is not valid JSON with a \"type\"");
+    return nullptr;
+  }
+  std::string type = j["type"].get<std::string>();
+  const ComponentType* t = ComponentRegistry::Find(type);
+  if (!t || t->isComponent) {
+    Debug::LogError("Data asset '" + std::string(path) + "' has the unknown type '" + type + "'");
+    return nullptr;
+  }
+  std::unique_ptr<Object> obj = t->create();
+  auto* asset = dynamic_cast<DataAsset*>(obj.get());
+  if (!asset) return nullptr;
+  obj.release();
+  std::unique_ptr<DataAsset> owned(asset);
+  owned->name = BaseName(path);
+  static const nlohmann::json empty = nlohmann::json::object();
+  const nlohmann::json& fields = j.contains("fields") ? j["fields"] : empty;
+  JsonFieldReader reader(fields, "Data asset '" + std::string(path) + "'", nullptr);
+  owned->VisitFields(reader);
+  return owned;
+}
 
 }  // namespace engine

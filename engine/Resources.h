@@ -62,6 +62,9 @@ class Resources {
   static void UnloadUnusedAssets() {}
   static void ClearCache();
 
+  // Builds a data asset from the text of a ".asset.json" file; nullptr after logging when the text is bad.
+  static std::unique_ptr<DataAsset> DataAssetFromText(std::string_view text, std::string_view path);
+
   static Object* LoadByKey(const void* typeKey, std::string_view path);
   static std::vector<Object*> LoadAllByKey(const void* typeKey, std::string_view folder);
   static DataAsset* LoadDataAsset(std::string_view path);

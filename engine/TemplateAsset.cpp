@@ -88,7 +88,7 @@ struct Compiler {
     for (auto [key, expected, v, has] : {std::tuple{"position", "[x, y, z]", &n.position, &n.hasPosition},
                                          std::tuple{"rotation", "Euler degrees [x, y, z]", &n.euler, &n.hasRotation},
                                          std::tuple{"scale", "[x, y, z]", &n.scale, &n.hasScale}})
-      Read(o, key, expected, n, [v = v, has = has](const json& j) { return *has = ToVec3(j, *v); });
+      Read(o, key, expected, n, [&, v = v, has = has](const json& j) { return *has = ToVec3(j, *v); });
     Read(o, "active", "true or false", n, [&](const json& j) {
       if (j.is_boolean()) n.active = j.get<bool>();
       return j.is_boolean();

@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
 #include "engine/World.h"
+#include "fennick/Abstracts/ADataManager.h"
 #include "fennick/AdsManager.h"
 #include "fennick/QBConfig.h"
 #include "fennick/QBManager.h"
@@ -91,6 +92,8 @@ void Game::SetState(States value) {
       EndOfLevel();
       break;
     case States::Win:
+      // What the level's end stores (milestone flag, level, tutorial flag) is stored together.
+      fennick::ADataManager::BeginBatch();
       if (ResourcesManager* resources = RESOURCESMANAGER.Get()) resources->mapLast = {};
       if (root) root->OnGameFinished(true);
       if (data && data->NextLevel() == 5 && root) {
@@ -102,6 +105,7 @@ void Game::SetState(States value) {
       HideAllMenus();
       if (MenuWin* m = menuWin.Get()) m->Display();
       EndOfLevel();
+      fennick::ADataManager::EndBatch();
       break;
     case States::None:
       break;

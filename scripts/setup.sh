@@ -12,6 +12,7 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core libgl1-mesa-dri mesa-utils xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

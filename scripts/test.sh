@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once optimised with GCC, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer with clang. Warnings are errors in both builds.
-# JOBS sets the parallel jobs (default: every core).
+# AddressSanitizer and UndefinedBehaviorSanitizer with clang, warnings as errors in both; then each fuzz
+# target briefly (scripts/fuzz.sh runs them longer). JOBS sets the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -24,3 +24,5 @@ cmake --build --preset asan -j "$jobs"
 # Processes that open a GL context skip their leak report (Mesa's JIT allocations; see engine/Render/Window.cpp).
 ctest --preset asan -j "$jobs"
 
+echo "== fuzz targets, 15 s each"
+bash scripts/fuzz.sh 15

@@ -19,6 +19,8 @@ void ADataManager::DeleteAll(bool forceDeletion) {
   if (forceDeletion) PlayerPrefs::DeleteAll();
 }
 void ADataManager::ForceSave() { PlayerPrefs::Save(); }
+void ADataManager::BeginBatch() { PlayerPrefs::BeginBatch(); }
+void ADataManager::EndBatch() { PlayerPrefs::EndBatch(); }
 
 int ADataManager::GetInt(std::string_view key, int defaultValue) { return PlayerPrefs::GetInt(GetKey(key), defaultValue); }
 void ADataManager::SetInt(std::string_view key, int value) { PlayerPrefs::SetInt(GetKey(key), value); }

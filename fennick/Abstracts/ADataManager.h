@@ -1,8 +1,10 @@
 #pragma once
 // The one road to persistent storage: typed values under versioned keys (key + "1") in the engine's
 // key-value store. Bools are stored as integers 1 and 0 (true exactly when 1); objects as JSON text.
-// Stored JSON that cannot be read is logged with its key and answered with the default.
+// Stored JSON that cannot be read (bad text, another shape, a number outside its type's range) is logged
+// with its key and answered with the default.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/JsonRange.h"
 
 namespace fennick {
 
@@ -24,6 +27,10 @@ class ADataManager {
   // Removes every entry of the store (whatever its suffix) when forceDeletion; otherwise nothing.
   static void DeleteAll(bool forceDeletion = false);
   static void ForceSave();
+  // Values set between BeginBatch and the matching EndBatch are stored together, when EndBatch returns:
+  // a process killed in between keeps all of them or none. For the values that one act changes together.
+  static void BeginBatch();
+  static void EndBatch();
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
@@ -68,7 +75,14 @@ class ADataManager {
     }
     for (const auto& pair : list) {
       try {
-        out[pair.at("Item1").get<K>()] = pair.at("Item2").get<V>();
+        const nlohmann::json& item1 = pair.at("Item1");
+        const nlohmann::json& item2 = pair.at("Item2");
+        if (!engine::JsonRange::Fits<K>(item1) || !engine::JsonRange::Fits<V>(item2)) {
+          engine::Debug::LogError("Stored value of '" + std::string(key) +
+                                  "' holds a pair with a number outside the range of its type; skipped");
+          continue;
+        }
+        out[item1.get<K>()] = item2.get<V>();
       } catch (const std::exception&) {
         engine::Debug::LogError("Stored value of '" + std::string(key) + "' holds a bad pair; skipped");
       }
@@ -88,6 +102,11 @@ class ADataManager {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) {
       engine::Debug::LogError("Stored value of '" + std::string(key) + "' is not valid JSON; using the default");
+      return std::nullopt;
+    }
+    if (!engine::JsonRange::Fits<T>(j)) {
+      engine::Debug::LogError("Stored value of '" + std::string(key) +
+                              "' holds a number outside the range of its type; using the default");
       return std::nullopt;
     }
     try {

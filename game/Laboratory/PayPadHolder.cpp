@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/UI/TextMesh.h"
+#include "fennick/Abstracts/ADataManager.h"
 #include "fennick/QBManager.h"
 #include "fennick/Sound/SoundManager.h"
 #include "game/Laboratory/LabLinks.h"
@@ -54,6 +55,8 @@ void PayPadHolder::ProcessBuy() {
   _timePassedBuy = 0;
   Character* wallet = Character::Current();
   if (!wallet || !wallet->CanGiveMoney(1)) return;
+  // The coin's money, the remaining price and, at the last coin, the flag are stored together.
+  fennick::ADataManager::BeginBatch();
   engine::GameObject* display = buyCanvas.Get();
   wallet->GiveMoney(1, display ? display->transform() : nullptr);
   cost -= 1;
@@ -66,6 +69,7 @@ void PayPadHolder::ProcessBuy() {
         s->PlayEffect(sound, 0.3f, engine::Random::Range(1.0f, 1.2f), transform, 25.0f, false, "", 0.03f);
   }
   SetDataManagerCost(cost);
+  fennick::ADataManager::EndBatch();
 }
 
 void PayPadHolder::StartUpPad() {

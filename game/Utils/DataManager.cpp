@@ -165,6 +165,8 @@ int DataManager::GetAssistanteViewedAddQty() const { return DM::GetInt(ASSISTANT
 void DataManager::AddAssistanteViewedAddQty() { DM::SetInt(ASSISTANTE_VIEWED_ADS, GetAssistanteViewedAddQty() + 1); }
 float DataManager::GetCurrentUnlockProgress() const { return DM::GetFloat(MONEY_PROGRESS, 0); }
 void DataManager::SetCurrentUnlockProgress(float progress) {
+  // A full bar raises the money level and empties the bar: both are stored together.
+  DM::BeginBatch();
   DM::SetFloat(MONEY_PROGRESS, progress);
   if (progress >= 100) {
     DM::SetFloat(MONEY_PROGRESS, 100);
@@ -172,6 +174,7 @@ void DataManager::SetCurrentUnlockProgress(float progress) {
     for (int i = 0; i < 5; ++i) DropMoney();
     DM::SetFloat(MONEY_PROGRESS, 0);
   }
+  DM::EndBatch();
 }
 int DataManager::GetMoneyLevel() const { return DM::GetInt(MONEY_LVL, 2); }
 int DataManager::NextMoneyLevel() {

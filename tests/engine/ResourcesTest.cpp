@@ -132,5 +132,15 @@ TEST_F(ResourcesTest, DataAssetsReadTheirFieldsAndReferences) {
   EXPECT_EQ(Resources::Load<OtherData>("Data/easy"), nullptr) << "an asset of another type reads none";
 }
 
+// Found by the data asset fuzz target: an int field given a number past the int range.
+TEST_F(ResourcesTest, DataAssetNumberPastAnIntFieldsRangeIsLoggedAndKeepsTheDefault) {
+  WriteResource("Data/huge.asset.json", R"({"type": "ResTuning", "fields": {"speed": 1, "lives": 2.92234e19}})");
+  Tuning* huge = Resources::Load<Tuning>("Data/huge");
+  ASSERT_NE(huge, nullptr);
+  EXPECT_FLOAT_EQ(huge->speed, 1);
+  EXPECT_EQ(huge->lives, 0);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Data asset 'Data/huge': field 'lives' = 2.92234e+19 is outside the int range"), 1);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -1,6 +1,11 @@
 #include "game/Game.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +45,7 @@ const bool probeRegistered = engine::RegisterComponent<MapProbe>("MapProbe");
 // (Maps/Map0 .. for the indices given) and that map count (one unless told) on the scene's ResourcesManager.
 class GameRun {
  public:
-  explicit GameRun(std::vector<int> maps = {0}, int numberMaps = 1) {
+  explicit GameRun(std::vector<int> maps = {0}, int numberMaps = 1, std::filesystem::path dataDir = {}) {
     resources.LinkShippedExcept({"Maps", "Scenes"});
     nlohmann::json scene = nlohmann::json::parse(resources.ReadShipped("Scenes/Main.scene.json"));
     if (numberMaps > 0)
@@ -53,7 +58,7 @@ class GameRun {
                       R"({"root": {"name": ")" + name +
                           R"(", "components": [{"type": "Map"}, {"type": "MapProbe"}], "children": [{"name": "Floor"}]}})");
     }
-    session = std::make_unique<game::GameSession>(game::SessionOptions{.seed = 7});
+    session = std::make_unique<game::GameSession>(game::SessionOptions{.dataDir = dataDir, .seed = 7});
     EXPECT_TRUE(session->Start());
   }
 
@@ -214,6 +219,40 @@ TEST(GameStates, OnlyTheWinThatStoresLevelFiveRestartsTheInterstitialCountdown) 
     }
     game->SetState(States::Home);
   }
+}
+
+// A won level stores its milestone flag and the next level. The process is killed as one of them is
+// written: the next launch finds both or neither.
+TEST(GameStates, AProcessKilledAtAWinKeepsTheLevelAndItsMilestoneTogether) {
+  const char* const kMilestone = "MMP_EVENT_3_level_reached1";
+  const std::filesystem::path dir =
+      std::filesystem::path(OVITRON_TEST_TMP) / ("GameWinKill-" + std::to_string(getpid()));
+  for (const char* killedAt : {kMilestone, "LEVEL1", ""}) {
+    SCOPED_TRACE(*killedAt ? killedAt : "not killed");
+    std::filesystem::remove_all(dir);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      GameRun run({0}, 1, dir);
+      run.StartAtLevel(3);
+      run.game()->SetState(States::Playing);
+      run.session->Store().SetWriteHook([killedAt](std::string_view key) {
+        if (key == killedAt) raise(SIGKILL);
+      });
+      run.game()->Win();
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with status " << status;
+    engine::KeyValueStore after;
+    ASSERT_TRUE(after.Open(dir));
+    const bool stored = !*killedAt;
+    EXPECT_EQ(after.GetInt("LEVEL1"), stored ? 4 : 3);
+    EXPECT_EQ(after.HasKey(kMilestone), stored);
+    after.Close();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(GameStates, EnteringPlayingTunesTheAssistantOfTheLevel) {

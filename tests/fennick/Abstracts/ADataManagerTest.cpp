@@ -104,6 +104,30 @@ TEST_F(ADataManagerTest, StoredJsonThatCannotBeReadIsLoggedWithItsKeyAndDefaults
   EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'DICT'"), 1);
 }
 
+TEST_F(ADataManagerTest, StoredNumbersOutsideTheirTypesRangeAreLoggedWithTheKeyAndDefault) {
+  for (const char* stored : {"[1e300]", "[1, 3000000000]", "[-1e19]"}) {
+    t.logs.Clear();
+    raw.SetString("LIST1", stored);
+    EXPECT_EQ(ADataManager::GetArray<int>("LIST", "[4]"), (std::vector<int>{4})) << stored;
+    EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'LIST' holds a number outside the range"), 1) << stored;
+  }
+  raw.SetString("COUNTS1", R"({"a": 1, "b": 1e300})");
+  EXPECT_TRUE((ADataManager::GetObject<std::map<std::string, int>>("COUNTS").empty()));
+  // Found by the stored JSON fuzz target: a pair that lacks its value still has its key converted.
+  raw.SetString("NAMES1", "[[1e300]]");
+  t.logs.Clear();
+  EXPECT_TRUE((ADataManager::GetObject<std::map<int, std::string>>("NAMES", "[]").empty()));
+  EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'NAMES' holds a number outside the range"), 1);
+  raw.SetString("DICT1", R"([{"Item1":"a","Item2":1},{"Item1":"b","Item2":1e300}])");
+  t.logs.Clear();
+  EXPECT_EQ((ADataManager::GetDictionary<std::string, int>("DICT")), (std::map<std::string, int>{{"a", 1}}));
+  EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "'DICT'"), 1);
+  // Doubles take any number.
+  raw.SetString("REVENUE1", R"({"banner": 1e300})");
+  EXPECT_EQ((ADataManager::GetObject<std::map<std::string, double>>("REVENUE")),
+            (std::map<std::string, double>{{"banner", 1e300}}));
+}
+
 TEST_F(ADataManagerTest, DeleteAllOnlyWhenForcedAndThenEveryEntry) {
   ADataManager::SetInt("MONEY", 5);
   raw.SetString("foreign", "kept by another part");

@@ -1,7 +1,11 @@
 // The pay-pad procedure shared by the stations: price, stored price and flag, gate, balance, start-up
 // variants; the pumps' and Ovitrons' keys and gates.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,6 +136,53 @@ TEST_F(PayPadTest, UnlockingCoinStoresTheFlagBeforeTheLookAndThePriceAfterTheSou
   EXPECT_EQ(StoredInt("PUMP_FORCE_COST"), 0);
   EXPECT_EQ(character->money, 4);
   EXPECT_EQ(Played("GiveMoney"), 1);
+}
+
+// A coin changes two stored values (the balance and the remaining price), the unlocking coin three (the
+// flag too). The process is killed as a coin's balance is written: no coin is lost or half paid.
+TEST_F(PayPadTest, AProcessKilledWhileACoinIsStoredLosesNoCoin) {
+  struct Case {
+    const char* what;
+    int price, killedAtCoin;
+    int storedMoney, storedPrice;
+    bool flag;
+  };
+  const Case cases[] = {
+      {"the first coin", 5, 1, 10, -1, false},
+      {"the third coin", 5, 3, 8, 3, false},
+      {"the unlocking coin", 2, 2, 9, 1, false},
+  };
+  const std::filesystem::path dir =
+      std::filesystem::path(OVITRON_TEST_TMP) / ("PayPadKill-" + std::to_string(getpid()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (!store.Open(dir)) _exit(2);
+      SetBalance(10);
+      game::Pump* pump = MakePump({.cost = c.price});
+      Frames(1);
+      int coins = 0;
+      store.SetWriteHook([&](std::string_view key) {
+        if (key == "MONEY1" && ++coins == c.killedAtCoin) raise(SIGKILL);
+      });
+      StandOn(pump);
+      PhysicsStepsOf(10);
+      _exit(3);  // never killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with status " << status;
+    engine::KeyValueStore after;
+    ASSERT_TRUE(after.Open(dir));
+    EXPECT_EQ(after.GetInt("MONEY1"), c.storedMoney);
+    EXPECT_EQ(after.GetInt("PUMP_FORCE_COST1", -1), c.storedPrice);
+    EXPECT_EQ(after.GetInt("PUMP_FORCE1") == 1, c.flag);
+    after.Close();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PayPadTest, PumpKeysAndGates) {

@@ -175,7 +175,13 @@ TEST_F(DataManagerTest, FullUnlockProgressRaisesTheMoneyLevelAndDropsFiveCoinsAt
   EXPECT_FLOAT_EQ(t.store.GetFloat("MONEY_PROGRESS1"), 99.5f);
   EXPECT_EQ(data->GetMoneyLevel(), 2);
 
+  std::vector<bool> writesInBatch;
+  t.store.SetWriteHook([&](std::string_view) { writesInBatch.push_back(t.store.InBatch()); });
   data->SetCurrentUnlockProgress(150);
+  t.store.SetWriteHook(nullptr);
+  // The full bar's progress and money level are stored together, in one batch closed on return.
+  EXPECT_EQ(writesInBatch, std::vector<bool>(4, true));
+  EXPECT_FALSE(t.store.InBatch());
   EXPECT_FLOAT_EQ(data->GetCurrentUnlockProgress(), 0);
   EXPECT_EQ(data->GetMoneyLevel(), 3);
   int coins = 0;

@@ -231,6 +231,7 @@ PhysicsWorld::~PhysicsWorld() {
   while (!ownObjects.empty()) Unregister(*ownObjects.back());
   while (!pendingColliders.empty()) Unregister(*pendingColliders.back());
   for (Collider* c : pairs.Colliders()) c->knownBy = nullptr;
+  contacts.Clear();
   dynamics.reset();
   retiredShapes.clear();
 }
@@ -695,6 +696,7 @@ void PhysicsWorld::Simulate(float stepSeconds) {
   ++stepCount;
   PullBodies();
   FindTriggerPairs();
+  GatherTriggerContacts();
   DispatchTriggerEvents();
 }
 
@@ -724,63 +726,94 @@ void PhysicsWorld::FindTriggerPairs() {
   pairs.EndStep(events, [](const Collider* c) { return c->builtTrigger; }, &DestroyPending);
 }
 
-void PhysicsWorld::DispatchTriggerEvents() {
-  if (events.empty()) return;
-  dispatching = true;
-  // The list is not changed while it is dispatched (no step can run from a callback).
+void PhysicsWorld::GatherTriggerContacts() {
+  contacts.BeginStep();
+  if (events.empty() && contacts.Idle()) return;
   for (size_t i = 0; i < events.size(); ++i) {
     const TriggerEvent& e = events[i];
     Collider* t = e.trigger.Get();
     Collider* o = e.other.Get();
     if (!t || !o) continue;
-    Deliver(e.phase, *t, *o);
-    t = e.trigger.Get();
-    o = e.other.Get();
-    if (t && o) Deliver(e.phase, *o, *t);
+    const uint32_t index = static_cast<uint32_t>(i);
+    const uint64_t pair = TriggerPairs::KeyOf(t, o);
+    if (e.phase == TriggerPhase::Exit) {
+      contacts.AddExit(pair, index);
+      continue;
+    }
+    AddTriggerSides(e.phase, pair, index * 4, *t, *o);
+    AddTriggerSides(e.phase, pair, index * 4 + 2, *o, *t);
   }
-  dispatching = false;
+  contacts.EndStep();
 }
 
-// Calls the Behaviours of self's object (and of its body's object) with other, while the pair still counts.
-void PhysicsWorld::Deliver(TriggerPhase phase, Collider& self, Collider& other) {
+// The side of a pair seen from self: heard by self's object and, when different, its body's object. An
+// object without Behaviours hears nothing and is not followed.
+void PhysicsWorld::AddTriggerSides(TriggerPhase phase, uint64_t pair, uint32_t order, Collider& self, Collider& other) {
   auto listens = [](const GameObject* go) {
     if (go)
       for (const auto& comp : go->Components())
         if (comp->IsBehaviour()) return true;
     return false;
   };
-  GameObject* bodyObject = self.body && self.body->gameObject != self.gameObject ? self.body->gameObject : nullptr;
-  const bool selfListens = listens(self.gameObject), bodyListens = listens(bodyObject);
-  if (!selfListens && !bodyListens) return;
-  const Ref<Collider> selfRef = &self, otherRef = &other;
-  const Ref<GameObject> receivers[2] = {selfListens ? self.gameObject : nullptr, bodyListens ? bodyObject : nullptr};
-  auto pairCounts = [&]() {
-    Collider* s = selfRef.Get();
-    Collider* o = otherRef.Get();
-    if (phase == TriggerPhase::Exit) return !DestroyPending(s) && !DestroyPending(o);
-    return Participates(s) && Participates(o);
+  GameObject* otherBody = other.body ? other.body->gameObject : other.gameObject;
+  GameObject* receivers[2] = {self.gameObject,
+                              self.body && self.body->gameObject != self.gameObject ? self.body->gameObject : nullptr};
+  for (uint32_t r = 0; r < 2; ++r) {
+    if (!otherBody || !listens(receivers[r])) continue;
+    TriggerSide side;
+    side.contact = TriggerContacts::KeyOf(*receivers[r], *otherBody);
+    side.pair = pair;
+    side.order = order + r;
+    side.phase = phase;
+    side.receiver = receivers[r];
+    side.self = &self;
+    side.other = &other;
+    contacts.Add(side);
+  }
+}
+
+void PhysicsWorld::DispatchTriggerEvents() {
+  if (contacts.Contacts().empty()) return;
+  dispatching = true;
+  // The list is not changed while it is dispatched (no step can run from a callback).
+  for (const TriggerContact& c : contacts.Contacts()) Deliver(c);
+  dispatching = false;
+}
+
+// Calls the Behaviours of the contact's receiver with the other collider of its first pair that still
+// counts; once none does, the rest of the receiver's Behaviours hear nothing.
+void PhysicsWorld::Deliver(const TriggerContact& contact) {
+  const std::span<const TriggerSide> candidates = contacts.Candidates(contact);
+  auto counting = [&]() -> const TriggerSide* {
+    for (const TriggerSide& side : candidates) {
+      Collider* s = side.self.Get();
+      Collider* o = side.other.Get();
+      const bool counts = contact.phase == TriggerPhase::Exit ? s && o && !DestroyPending(s) && !DestroyPending(o)
+                                                                : Participates(s) && Participates(o);
+      if (counts) return &side;
+    }
+    return nullptr;
   };
-  for (const Ref<GameObject>& receiver : receivers) {
-    for (size_t k = 0;; ++k) {
-      GameObject* go = receiver.Get();
-      if (!go || k >= go->Components().size()) break;
-      Component* comp = go->Components()[k].get();
-      if (!comp->IsBehaviour()) continue;
-      auto* b = static_cast<Behaviour*>(comp);
-      if (DestroyPending(b) || !b->IsActiveAndEnabled()) continue;
-      if (!pairCounts()) return;
-      Collider* o = otherRef.Get();
-      switch (phase) {
-        case TriggerPhase::Enter:
-          Guarded(*b, "OnTriggerEnter", [b, o] { b->OnTriggerEnter(o); });
-          break;
-        case TriggerPhase::Stay:
-          Guarded(*b, "OnTriggerStay", [b, o] { b->OnTriggerStay(o); });
-          break;
-        case TriggerPhase::Exit:
-          Guarded(*b, "OnTriggerExit", [b, o] { b->OnTriggerExit(o); });
-          break;
-      }
+  for (size_t k = 0;; ++k) {
+    GameObject* go = contact.receiver.Get();
+    if (!go || k >= go->Components().size()) break;
+    Component* comp = go->Components()[k].get();
+    if (!comp->IsBehaviour()) continue;
+    auto* b = static_cast<Behaviour*>(comp);
+    if (DestroyPending(b) || !b->IsActiveAndEnabled()) continue;
+    const TriggerSide* side = counting();
+    if (!side) return;
+    Collider* o = side->other.Get();
+    switch (contact.phase) {
+      case TriggerPhase::Enter:
+        Guarded(*b, "OnTriggerEnter", [b, o] { b->OnTriggerEnter(o); });
+        break;
+      case TriggerPhase::Stay:
+        Guarded(*b, "OnTriggerStay", [b, o] { b->OnTriggerStay(o); });
+        break;
+      case TriggerPhase::Exit:
+        Guarded(*b, "OnTriggerExit", [b, o] { b->OnTriggerExit(o); });
+        break;
     }
   }
 }

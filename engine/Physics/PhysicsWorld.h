@@ -12,11 +12,19 @@
 //   5. Writes the poses of awake dynamic bodies to their transforms.
 //   6. Finds the trigger pairs and lists the step's events (TriggerEvents), exits first, then enters,
 //      then stays.
-//   7. Dispatches them, in list order, to the Behaviours of both sides: the collider's object and, when
-//      different, its attached Rigidbody's object. Each side hears OnTriggerEnter/Stay/Exit(other
-//      collider). Only active and enabled Behaviours not queued for destruction hear them.
+//   7. Turns them into the step's trigger contacts (TriggerContacts.h) and dispatches those, in order, to
+//      the Behaviours of their receiving objects: OnTriggerEnter/Stay/Exit(a collider of the other side).
+//      Only active and enabled Behaviours not queued for destruction hear them.
 //
-// Trigger rules:
+// What Behaviours hear: a contact is an object and the other side's body (the other collider's Rigidbody,
+// or that collider itself when it has none). A pair is heard by the object of each of its colliders and,
+// when different, by the object of that collider's Rigidbody, when that object has Behaviours (one that
+// gains its first while overlapping hears Enter at the next step). However many colliders either side carries,
+// an object hears one Enter when the first of its pairs with a body begins, one Stay per step while any
+// lasts and one Exit when the last ends, so a game reaction runs once per object and step. Two objects
+// that are two bodies stay two contacts (two creatures at a gate: each enters and exits).
+//
+// Trigger rules (per collider pair, as TriggerEvents() lists them; contacts follow their pairs):
 //   - A pair is reported when at least one collider is a trigger and at least one has a Rigidbody
 //     (kinematic counts). Two colliders of the same Rigidbody never pair.
 //   - Enter in the first step of an overlap, Stay once in each later step it lasts, Exit in the first step
@@ -36,6 +44,7 @@
 
 #include "engine/Math.h"
 #include "engine/Physics/RaycastHit.h"
+#include "engine/Physics/TriggerContacts.h"
 #include "engine/Physics/TriggerEvent.h"
 #include "engine/Physics/TriggerPairs.h"
 #include "engine/World.h"
@@ -135,8 +144,10 @@ class PhysicsWorld final : public WorldSystem {
   void SyncOwnObject(Collider& c, bool forStep);
   void PullBodies();
   void FindTriggerPairs();
+  void GatherTriggerContacts();
+  void AddTriggerSides(TriggerPhase phase, uint64_t pair, uint32_t order, Collider& self, Collider& other);
   void DispatchTriggerEvents();
-  void Deliver(TriggerPhase phase, Collider& self, Collider& other);
+  void Deliver(const TriggerContact& contact);
 
   bool Participates(const Collider* c) const;
   static bool DestroyPending(const Component* c);
@@ -161,6 +172,7 @@ class PhysicsWorld final : public WorldSystem {
 
   TriggerPairs pairs;
   std::vector<TriggerEvent> events;
+  TriggerContacts contacts;
   Vector3 gravityValue{0, -9.81f, 0};
   int64_t stepCount = 0;
   bool dispatching = false;

@@ -7,12 +7,11 @@
 
 namespace engine {
 
-namespace {
-uint64_t KeyOf(const Collider* a, const Collider* b) {
+uint64_t TriggerPairs::KeyOf(const Collider* a, const Collider* b) {
+  if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
   return (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
          static_cast<uint32_t>(b->GetInstanceID());
 }
-}  // namespace
 
 void TriggerPairs::AddOverlap(Collider* a, Collider* b) {
   if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);

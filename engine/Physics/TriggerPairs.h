@@ -14,6 +14,9 @@ class Component;
 
 class TriggerPairs {
  public:
+  // The key of the pair of a and b, whichever comes first.
+  static uint64_t KeyOf(const Collider* a, const Collider* b);
+
   // Starts a step's list of overlaps.
   void BeginStep() { overlaps.clear(); }
   // Records that a and b overlap in this step (duplicates are fine).

@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/Scene/RenderSpace.h"
 #include "engine/Transform.h"
 #include "engine/UI/TextLayout.h"
 #include "engine/UI/UIDrawList.h"
@@ -19,9 +20,16 @@ void TextMesh::OnDisable() { UIScreen::Of(*gameObject->world).Remove(this); }
 
 void TextMesh::Draw(UIDrawList& list, const UIScreen& screen) const {
   if (text.empty() || !(color.a > 0)) return;
+  const render::CameraView* view = screen.Camera();
+  if (!view) return;
+  // The line is measured upright on the screen at the label's depth: along the camera's up (the second row
+  // of the view's rotation, mirrored back into the engine's world). A world-vertical line would reach
+  // towards the eye plane under a tilted camera and blow up near it.
+  const Vector3 up = RenderSpace::Direction(Vector3(view->view[0][1], view->view[1][1], view->view[2][1]));
+  const float line = glm::length(transform->TransformPoint({0, LineHeight(), 0}) - transform->position());
   Vector2 base, top;
   if (!screen.WorldToScreen(transform->position(), base) ||
-      !screen.WorldToScreen(transform->TransformPoint({0, LineHeight(), 0}), top))
+      !screen.WorldToScreen(transform->position() + up * line, top))
     return;
   const float px = glm::length(top - base);
   if (!(px > 0.5f)) return;
@@ -33,6 +41,12 @@ void TextMesh::Draw(UIDrawList& list, const UIScreen& screen) const {
   const int a = std::clamp(static_cast<int>(anchor), 0, 8);
   const glm::vec2 at = screen.ToWindow(base);
   const glm::vec2 lo(at.x - 0.5f * (a % 3) * width, at.y - 0.5f * (a / 3) * height);
+  if (background.a > 0) {
+    const float pad = std::max(backgroundPadding, 0.0f) * px;
+    const glm::vec2 p0 = lo - glm::vec2(pad), p1 = lo + glm::vec2(width, height) + glm::vec2(pad);
+    list.Quad({glm::vec2(p0.x, p1.y), p0, glm::vec2(p1.x, p0.y), p1}, glm::vec2(0), glm::vec2(1), nullptr,
+              background.ToVec4());
+  }
   TextLayout::Draw(list, lines, px, 1, lo, lo + glm::vec2(width, height), std::clamp(static_cast<int>(alignment), 0, 2),
                    0, color.ToVec4());
 }
@@ -44,6 +58,8 @@ void TextMesh::VisitFields(FieldVisitor& v) {
   v.Field("color", color);
   v.Field("anchor", anchor);
   v.Field("alignment", alignment);
+  v.Field("background", background);
+  v.Field("backgroundPadding", backgroundPadding);
 }
 
 }  // namespace engine::ui

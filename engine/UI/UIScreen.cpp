@@ -64,6 +64,9 @@ bool UIScreen::WorldToScreen(const Vector3& point, Vector2& screenPoint, float* 
   const render::ScreenPoint p = render::Projection::WorldToScreen(RenderSpace::Point(point), *camera, Viewport());
   if (depth) *depth = p.depth;
   if (!(p.depth > 0)) return false;
+  // Nearer than the near plane is clipped away, as geometry is.
+  const glm::vec4 clip = camera->projection * (camera->view * glm::vec4(RenderSpace::Point(point), 1.0f));
+  if (!(clip.z >= -clip.w)) return false;
   screenPoint = FromWindow({p.x, p.y});
   return true;
 }

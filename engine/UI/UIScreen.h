@@ -44,7 +44,7 @@ class UIScreen final : public WorldSystem {
   void ClearCamera();  // follows the main camera again
   const render::CameraView* Camera() const { return camera ? &*camera : nullptr; }
   // World point (the engine's left-handed world) to UI screen pixels through the camera; false without a
-  // camera or behind it.
+  // camera, behind it or nearer than its near plane.
   bool WorldToScreen(const Vector3& point, Vector2& screenPoint, float* depth = nullptr) const;
   // Ray through a UI screen point, in the engine's world; false without a camera.
   bool ScreenToRay(Vector2 screenPoint, render::Ray& ray) const;

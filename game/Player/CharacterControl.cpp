@@ -40,8 +40,16 @@ void CharacterControl::FixedUpdate() {
   _speed = factor * std::clamp(_speed, 0.0f, RUN_SPEED);
   if (AnimationManager* a = _animationManager.Get()) a->SetSpeed(factor);
   engine::Rigidbody* body = _rigidbody.Get();
+  if (body && !body->isKinematic) {
+    // A dynamic body walks by its velocity: a free step covers the same distance as the move, while the
+    // solver stops it at walls, stations and creatures, and a fall keeps its vertical speed. Standing still
+    // is no velocity of its own.
+    const engine::Vector3 walk = transform->forward() * _speed;
+    const engine::Vector3 v = body->velocity();
+    if (_speed != 0 || std::abs(v.x) + std::abs(v.z) > 1e-4f) body->SetVelocity(engine::Vector3(walk.x, v.y, walk.z));
+  }
   if (_speed != 0 && body) {
-    body->MovePosition(body->position() + transform->forward() * _speed * step);
+    if (body->isKinematic) body->MovePosition(body->position() + transform->forward() * _speed * step);
     const engine::Quaternion target = engine::math::AngleAxis(_rotationY, engine::math::Up());
     const engine::Quaternion current = body->rotation();
     const float angle = engine::math::Angle(current, target);

@@ -47,7 +47,8 @@ class CharacterControl : public Unit {
   // Caches the object's AnimationManager (and runs its Init); magnitude 1.
   void Awake() override;
   // The physics-step walk (speed along the speed curve, moving and turning the body towards _rotationY)
-  // needs the model's rigid body: without one nothing moves.
+  // needs the model's rigid body: without one nothing moves. A kinematic body is moved to its next place; a
+  // dynamic one (the shipped model's walking body) gets the velocity that goes there, so it collides.
   void FixedUpdate() override;
 
  private:

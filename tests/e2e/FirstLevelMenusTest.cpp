@@ -66,7 +66,8 @@ TEST(FirstLevelMenus, PlayCollectFollowTheTutorialClaimFreeCashAndGoBackHome) {
   game::TutoTools* tutorial = g->map->gameObject->GetComponentsInChildren<game::TutoTools>().front();
   player.Seconds(1.5f);
   ASSERT_TRUE(tutorial->steps[0]->isEnable);
-  for (Vector3 at : {Vector3(-2.5f, 0, -4), Vector3(2.5f, 0, -4), Vector3(2.5f, 0, -6), Vector3(-2.5f, 0, -6)})
+  // Along the two rows of the first map's coins, behind the spawn point.
+  for (Vector3 at : {Vector3(-2.5f, 0, -3), Vector3(2.5f, 0, -3), Vector3(2.5f, 0, -4.5f), Vector3(-2.5f, 0, -4.5f)})
     ASSERT_TRUE(player.WalkTo(at, 0.3f));
   player.Seconds(1);
   EXPECT_EQ(hud->tMoney->text, "100");
@@ -78,18 +79,15 @@ TEST(FirstLevelMenus, PlayCollectFollowTheTutorialClaimFreeCashAndGoBackHome) {
   game::Pump* speed = Find<game::Pump>(session->World(), "PumpSpeed");
   game::Ovitron* machine = Find<game::Ovitron>(session->World(), "OvitronV1");
   ASSERT_TRUE(force && speed && machine);
-  ASSERT_TRUE(player.WalkTo({0, 0, PadOf(force).z}));
   ASSERT_TRUE(player.WalkTo(PadOf(force), 0.3f));
   player.Seconds(1);
   EXPECT_TRUE(data->IsPumpForceUnlocked());
   EXPECT_EQ(tutorial->currentTutorialStep, 2);
-  ASSERT_TRUE(player.WalkTo({PadOf(machine).x, 0, 8}));
   ASSERT_TRUE(player.WalkTo(PadOf(machine), 0.3f));
   player.Seconds(1);
   EXPECT_TRUE(data->IsOvitronV1Unlocked());
   EXPECT_EQ(hud->tMoney->text, "40");
   EXPECT_EQ(tutorial->currentTutorialStep, 3);
-  ASSERT_TRUE(player.WalkTo({PadOf(force).x, 0, 8}));
   ASSERT_TRUE(player.WalkTo(PadOf(force), 0.3f));  // bought: it takes nothing more
   ASSERT_TRUE(player.WalkTo(force->pumpTool->transform->position(), 0.3f));
   player.Seconds(1);
@@ -102,13 +100,13 @@ TEST(FirstLevelMenus, PlayCollectFollowTheTutorialClaimFreeCashAndGoBackHome) {
   ASSERT_TRUE(player.WalkTo(PadOf(speed), 0.3f));
   player.Seconds(2);
   EXPECT_EQ(hud->tMoney->text, "0");
-  EXPECT_EQ(data->GetPumpSpeedCost(), 20);
+  EXPECT_EQ(data->GetPumpSpeedCost(), 20);  // 60, of which 40 paid
 
   // The computer's free cash: never claimed, so claimable at once; ten coins fly in.
   game::Computeur* computer = g->currentMapManager->computeur.Get();
   ASSERT_TRUE(computer);
-  ASSERT_TRUE(player.WalkTo({-7, 0, PadOf(speed).z - 3}));
-  ASSERT_TRUE(player.WalkTo(computer->transform->position(), 0.4f));
+  // The kiosk's desk is solid: its trigger reaches the floor in front of it.
+  ASSERT_TRUE(player.WalkTo(computer->transform->position() + Vector3(0.6f, 0, 0), 0.4f));
   player.Seconds(1);
   ASSERT_TRUE(hud->uIComputeur->activeSelf());
   EXPECT_EQ(hud->textTimeLeft->text, "FREE");

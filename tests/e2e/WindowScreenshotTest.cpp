@@ -57,14 +57,19 @@ TEST(RenderOffscreenRun, ScreenshotIsPortraitWithTheFloorAroundThePlayer) {
     EXPECT_EQ(image->width, 540);
     EXPECT_EQ(image->height, 1170);
 
-    // Lit from above, the floor keeps its hue: every channel is scaled by about the same light.
-    // Below the scientist, who stands in the middle of the view.
-    const glm::u8vec4 middle = image->At(image->width / 2, image->height * 4 / 5);
-    const float k[3] = {middle.r / (255.0f * floor->r), middle.g / (255.0f * floor->g), middle.b / (255.0f * floor->b)};
-    const auto [low, high] = std::minmax({k[0], k[1], k[2]});
-    EXPECT_LT(high - low, 0.08f) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
-    EXPECT_GT(low, 0.5f);
-    EXPECT_LT(high, 1.2f);
+    // Lit from above, the floor keeps its hue: every channel is scaled by about the same light. Sampled
+    // along a row near the bottom, below the scientist and the first level's coins; a window run steps in
+    // real time, so a coin, a tutorial mark or the joystick may cover a few samples but not most of them.
+    int floorLike = 0, samples = 0;
+    std::string seen;
+    for (int x = image->width / 8; x < image->width * 7 / 8; x += image->width / 16, ++samples) {
+      const glm::u8vec4 p = image->At(x, image->height * 19 / 20);
+      const float k[3] = {p.r / (255.0f * floor->r), p.g / (255.0f * floor->g), p.b / (255.0f * floor->b)};
+      const auto [low, high] = std::minmax({k[0], k[1], k[2]});
+      if (high - low < 0.08f && low > 0.5f && high < 1.2f) ++floorLike;
+      seen += std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + " ";
+    }
+    EXPECT_GE(floorLike * 2, samples) << seen;
   }
 }
 

@@ -176,6 +176,19 @@ J Fighter(std::string_view name, std::string_view tag, J fighter, const std::str
   return J{{"root", root}};
 }
 
+// A creature is solid: an upright capsule (radius and height at size 1) on a heavy body that turns only
+// where the game turns it, so the scientist cannot walk through or shove it and two creatures born at one
+// spot are pushed apart.
+void AddSolidBody(J& root, double radius, double height, double size) {
+  constexpr int kFreezeRotation = 16 | 32 | 64;
+  root["components"].push_back(
+      Component("Rigidbody", J{{"mass", 10000}, {"drag", 20}, {"useGravity", true}, {"constraints", kFreezeRotation}}));
+  root["components"].push_back(Component("CapsuleCollider", J{{"radius", radius * size},
+                                                               {"height", height * size},
+                                                               {"center", Vec({0, height * size / 2, 0})},
+                                                               {"direction", 1}}));
+}
+
 J CreatureComponent(const Stats& s) {
   return Component("Creature", J{{"facultyType", s.facultyType},
                                  {"isAutoGoToFight", s.isAutoGoToFight},
@@ -341,8 +354,9 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
   };
   std::vector<std::string> names;
   for (const Entry& e : entries) {
-    Write(out / "Creatures" / (std::string(e.name) + ".template.json"),
-          Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style));
+    J doc = Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style);
+    AddSolidBody(doc["root"], e.controller == &kDinoController ? 0.55 : 0.35, 2.2, e.size);
+    Write(out / "Creatures" / (std::string(e.name) + ".template.json"), doc);
     names.push_back(e.name);
   }
   return names;

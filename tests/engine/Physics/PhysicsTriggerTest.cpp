@@ -201,6 +201,7 @@ TEST_F(TriggerTest, CollidersOfABodyReportToTheBodyObjectAndNeverToEachOther) {
   Listen(cart);
   GameObject* front = Object("front", {-9, 0, 0}, cart->transform());
   Add<BoxCollider>(front)->size = Vector3(0.5f);
+  Listen(front);
   GameObject* back = Object("back", {-11, 0, 0}, cart->transform());
   Add<BoxCollider>(back)->size = Vector3(0.5f);
   GameObject* sensor = Object("sensor", {-10, 2, 0}, cart->transform());
@@ -211,10 +212,71 @@ TEST_F(TriggerTest, CollidersOfABodyReportToTheBodyObjectAndNeverToEachOther) {
   // Only the front enters: the cart hears it too, as a collider of its body.
   rb->MovePosition({-1, 0, 0});
   StepOnce();
-  EXPECT_EQ(TakeLog(), (Log{"zone enter front", "cart enter zone"}));
+  EXPECT_EQ(TakeLog(), (Log{"zone enter front", "front enter zone", "cart enter zone"}));
+  // The front leaves as the back comes in: the front object exits, while the cart, one body, stays.
   rb->MovePosition({1, 0, 0});
   StepOnce();
-  EXPECT_EQ(TakeLog(), (Log{"zone exit front", "cart exit zone", "zone enter back", "cart enter zone"}));
+  EXPECT_EQ(TakeLog(), (Log{"front exit zone", "zone stay back", "cart stay zone"}));
+  rb->MovePosition({3, 0, 0});
+  StepOnce();
+  EXPECT_EQ(TakeLog(), (Log{"zone exit back", "cart exit zone"}));
+}
+
+// A model with a solid capsule and two trigger spheres on one body, at a pad of two overlapping trigger
+// boxes: each side hears one enter, one stay per step and one exit, whichever colliders overlap.
+TEST_F(TriggerTest, AnObjectIsHeardOncePerStepHoweverManyCollidersEitherSideCarries) {
+  GameObject* pad = Object("pad", {0, 0, 0});
+  Add<BoxCollider>(pad, true)->size = Vector3(2, 1, 2);
+  auto* inner = Add<BoxCollider>(pad, true);
+  inner->size = Vector3(1, 1, 1);
+  Listen(pad);
+  GameObject* model = Object("model", {-5, 0, 0});
+  auto* capsule = Add<CapsuleCollider>(model);
+  capsule->radius = 0.35f;
+  capsule->height = 2;
+  auto* body = Add<SphereCollider>(model, true);
+  body->radius = 0.5f;
+  auto* reach = Add<SphereCollider>(model, true);
+  reach->radius = 0.7f;
+  Rigidbody* rb = Body(model, true);
+  Listen(model);
+  StepOnce();
+  struct Case {
+    const char* action;
+    Log heard;       // at the next step
+    size_t pairEvents;  // collider pair events of that step
+  };
+  const Case cases[] = {
+      {"to -1.4", {"pad enter model", "model enter pad"}, 2},  // the spheres touch the outer box only
+      {"to 0", {"pad stay model", "model stay pad"}, 6},        // every collider of both sides overlaps
+      {"disable reach", {"pad stay model", "model stay pad"}, 6},
+      {"to -1.4", {"pad stay model", "model stay pad"}, 4},  // the smaller sphere alone, in the outer box
+      {"disable body", {"pad exit model", "model exit pad"}, 1},
+      {"enable reach", {"pad enter model", "model enter pad"}, 1},
+      {"to -5", {"pad exit model", "model exit pad"}, 1},
+      {"", {}, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string a = c.action;
+    if (a == "to -1.4") rb->MovePosition({-1.4f, 0, 0});
+    if (a == "to 0") rb->MovePosition({0, 0, 0});
+    if (a == "to -5") rb->MovePosition({-5, 0, 0});
+    if (a == "disable reach") reach->SetEnabled(false);
+    if (a == "enable reach") reach->SetEnabled(true);
+    if (a == "disable body") body->SetEnabled(false);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), c.heard) << "after '" << c.action << "'";
+    EXPECT_EQ(Sim().TriggerEvents().size(), c.pairEvents) << "after '" << c.action << "'";
+  }
+
+  // A long frame of five steps inside: five stays on each side.
+  rb->MovePosition({0, 0, 0});
+  StepOnce();
+  TakeLog();
+  world.Step(0.1f);
+  Log fiveStays;
+  for (int i = 0; i < 5; ++i) fiveStays.insert(fiveStays.end(), {"pad stay model", "model stay pad"});
+  EXPECT_EQ(TakeLog(), fiveStays);
 }
 
 }  // namespace

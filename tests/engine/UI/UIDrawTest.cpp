@@ -8,6 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/Application.h"
 #include "engine/Scene/GameWindow.h"
+#include "engine/Scene/RenderSpace.h"
 #include "engine/Scene/SceneRenderer.h"
 #include "engine/Resources.h"
 #include "engine/UI/CanvasGroup.h"
@@ -185,6 +186,62 @@ TEST_F(UIDraw, TextMeshesDrawAtTheirPlaceThroughTheCamera) {
   RecordingDrawList behind;
   UIRenderer::Of(world).Draw(behind);
   EXPECT_TRUE(behind.items.empty());
+
+  // An opaque plate goes behind the text: the block and a padding of a fifth of the line on every side.
+  label->transform()->SetPosition({0, 0, 0});
+  mesh->background = Color(0.1f, 0.15f, 0.2f, 1);
+  mesh->backgroundPadding = 0.2f;
+  RecordingDrawList plated;
+  UIRenderer::Of(world).Draw(plated);
+  ASSERT_EQ(plated.items.size(), 2u);
+  EXPECT_EQ(plated.items[0].color, glm::vec4(0.1f, 0.15f, 0.2f, 1));
+  EXPECT_EQ(plated.items[1].text, "-12");
+  const float width = 0.5f * pixels * 3, pad = 0.2f * pixels;
+  EXPECT_NEAR(Area(plated.items[0].vertices), (width + 2 * pad) * (pixels + 2 * pad), 1);
+}
+
+// A camera pitched down like the laboratory's, 13 m up: a label keeps the size its line has at its depth, and
+// one just in front of the eye plane, far below the view, is not drawn swollen over the screen.
+TEST_F(UIDraw, TextMeshesUnderATiltedCameraKeepTheirDepthsSizeAndNeverSwellNearTheEye) {
+  screen.SetScreenSize({540, 1170});
+  const Vector3 eye(0, 13, -10), target(0, 0, 2);
+  render::CameraView view;
+  view.position = RenderSpace::Point(eye);
+  view.view = glm::lookAt(view.position, RenderSpace::Point(target), glm::vec3(0, 1, 0));
+  view.projection = glm::perspective(glm::radians(60.0f), 540.0f / 1170.0f, 0.3f, 500.0f);
+  screen.SetCamera(view);
+  GameObject* label = world.CreateGameObject("Counter");
+  TextMesh* mesh = label->AddComponent<TextMesh>();
+  mesh->text = "0/3";
+  mesh->fontSize = 10;
+  mesh->characterSize = 0.8f;  // line height 0.8
+  const Vector3 forward = glm::normalize(target - eye);
+  struct Case {
+    Vector3 at;
+    bool onScreen;
+  };
+  const Case cases[] = {
+      {{0, 0, 2}, true},           // where the camera looks
+      {{4, 1, 12}, true},          // farther off, to the side
+      {{-6, 2.5f, -14}, false},    // 0.67 m in front of the eye plane, far below the view
+      {eye + forward * 0.2f, false},  // nearer than the near plane
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << "," << c.at.z);
+    label->transform()->SetPosition(c.at);
+    RecordingDrawList list;
+    UIRenderer::Of(world).Draw(list);
+    const float depth = glm::dot(c.at - eye, forward);
+    const float expected = 0.8f * 1170 / (2 * depth * std::tan(glm::radians(30.0f)));
+    bool seen = false;
+    for (const auto& item : list.items) {
+      EXPECT_NEAR(item.size, expected, 0.01f * expected);
+      const float width = 0.5f * item.size * item.text.size();
+      seen |= item.position.y + item.size > 0 && item.position.y < 1170 && item.position.x + width > 0 &&
+              item.position.x - width < 540;
+    }
+    EXPECT_EQ(seen, c.onScreen);
+  }
 }
 
 int Distance(glm::u8vec4 a, glm::u8vec4 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }

@@ -8,6 +8,7 @@
 #include "engine/LogCapture.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "engine/UI/TextMesh.h"
 #include "fennick/I18n/I18nElement.h"
 #include "fennick/I18n/I18nManager.h"
 #include "fennick/I18n/I18nResourcesManager.h"
@@ -35,10 +36,12 @@ struct LocalisedRoot : ServiceRoot {
   LocalisedRoot() { i18n->i18NResourcesManager = tables; }
 };
 
-engine::ui::Text* Label(engine::World& world, const std::string& authored) {
+// A label (a UI text, or a 3D text as the laboratory's signs are) with its element.
+template <class T = engine::ui::Text>
+T* Label(engine::World& world, const std::string& authored) {
   engine::GameObject* go = world.CreateGameObject("Label " + authored);
   go->SetActive(false);
-  auto* text = go->AddComponent<engine::ui::Text>();
+  auto* text = go->AddComponent<T>();
   text->text = authored;
   go->AddComponent<I18nElement>();
   go->SetActive(true);
@@ -183,6 +186,9 @@ TEST(I18nElement, LanguageChangeRetranslatesLiveElementsThenRaisesOnChange) {
   hidden->gameObject->SetActive(false);
   engine::ui::Text* gone = Label(app.world, "PLAY");
   app.world.Destroy(gone->gameObject);
+  engine::ui::TextMesh* sign = Label<engine::ui::TextMesh>(app.world, "PLAY");
+  EXPECT_TRUE(sign->gameObject->GetComponent<I18nElement>()->usingRichText);
+  EXPECT_FALSE(play->gameObject->GetComponent<I18nElement>()->usingRichText);
   app.Step(1.0f / 60);
 
   int changes = 0;
@@ -194,12 +200,14 @@ TEST(I18nElement, LanguageChangeRetranslatesLiveElementsThenRaisesOnChange) {
   app.i18n->SetLanguage("FR");
   EXPECT_EQ(app.data->GetLanguage(), "FR");
   EXPECT_EQ(play->text, "JOUER");
+  EXPECT_EQ(sign->text, "JOUER");  // 3D texts are translated alike
   EXPECT_EQ(hidden->text, "de la table");  // registered elements are kept up to date while inactive
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(seenOnChange, "JOUER");
 
   app.i18n->SetLanguage("EN");
   EXPECT_EQ(play->text, "PLAY");
+  EXPECT_EQ(sign->text, "PLAY");
   EXPECT_EQ(hidden->text, "BOTH");  // no English text: the key
 }
 

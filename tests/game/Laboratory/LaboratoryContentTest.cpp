@@ -60,7 +60,7 @@ TEST(LaboratoryContent, TheMainSceneHoldsOneLaboratoryWiredIntoTheMapRegistry) {
   ASSERT_NE(maps->computeur.Get(), nullptr);
   ASSERT_NE(maps->pnjAssistante.Get(), nullptr);
   EXPECT_NE(maps->pnjAssistante->GetComponent<game::PnjAssistante>(), nullptr);
-  QBBehaviour::GAME->SetState(game::Game::States::Playing);
+  QBBehaviour::GAME->SetState(game::Game::States::Playing);  // by hand: skips the home menu
   EXPECT_FALSE(maps->pnjAssistante->activeSelf()) << "the assistant kiosk is hidden on level 1";
 
   ASSERT_NE(dynamic_cast<game::WorldFightButton*>(lab->worldButton.Get()), nullptr);

@@ -2,14 +2,14 @@
 // keep their pumps and a growing machine goes on to its birth.
 #include <gtest/gtest.h>
 
-#include "tests/game/ChainFixture.h"
+#include "tests/game/LabWorld.h"
 
 namespace {
 
-using namespace chaintest;
+using namespace labtest;
 using game::Pump;
 
-class LaboratoryLeaveTest : public ChainTest {
+class LaboratoryLeaveTest : public LabTest {
  protected:
   LaboratoryLeaveTest() {
     auto* volume = lab->gameObject->AddComponent<engine::BoxCollider>();
@@ -55,7 +55,7 @@ TEST_F(LaboratoryLeaveTest, LeavingSendsCarriedAndPluggedToolsHomeAndSocketsKeep
 }
 
 TEST_F(LaboratoryLeaveTest, OnlyThePlayersModelLeavingCounts) {
-  GameObject* creature = world.CreateGameObject("Creature");
+  GameObject* creature = world->CreateGameObject("Creature");
   creature->tag = "Creature";
   creature->AddComponent<engine::Rigidbody>()->isKinematic = true;
   creature->AddComponent<engine::SphereCollider>()->isTrigger = true;

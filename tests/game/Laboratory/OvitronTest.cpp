@@ -5,15 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "tests/game/ChainFixture.h"
+#include "tests/game/LabWorld.h"
 
 namespace {
 
-using namespace chaintest;
+using namespace labtest;
 using game::Ovitron;
 using game::Pump;
 
-class OvitronTest : public ChainTest {
+class OvitronTest : public LabTest {
  protected:
   OvitronTest() {
     creatureAsset = engine::TemplateAsset::FromText(R"({"root": {"name": "Creature"}})", "Test/Creature");
@@ -32,7 +32,7 @@ class OvitronTest : public ChainTest {
   }
   int Released() const {
     int n = 0;
-    for (GameObject* o : world.RootObjects()) n += o->name == "Creature";
+    for (GameObject* o : world->RootObjects()) n += o->name == "Creature";
     return n;
   }
   // Machine with one pump per spec, every socket plugged at the end.
@@ -125,7 +125,7 @@ TEST_F(OvitronTest, ScreensOfEmptySocketsTakeTheArrivingPumpsColour) {
   Ovitron* machine = MakeOvitron(1, 2);
   Pump* force = MakePump({.faculty = FacultyType::Force});
   Pump* speed = MakePump({.faculty = FacultyType::Speed, .position = {3, 0, 10}});
-  auto* colors = world.CreateGameObject("Colors")->AddComponent<game::ColorTools>();
+  auto* colors = world->CreateGameObject("Colors")->AddComponent<game::ColorTools>();
   game->colorTool = colors;
   Frames(1);
   Plug(force, machine->ovitronConnectors[0].Get());

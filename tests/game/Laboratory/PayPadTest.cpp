@@ -1,5 +1,6 @@
 // The pay-pad procedure shared by the stations: price, stored price and flag, gate, balance, start-up
-// variants; the pumps' and Ovitrons' keys and gates.
+// variants; the pumps' and Ovitrons' keys and gates. Unit tests: balances, stored prices and the tutorial
+// flag are set by hand, skipping the coins and the tutorial.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/ChainFixture.h"
+#include "tests/game/LabWorld.h"
 
 namespace {
 
-using namespace chaintest;
+using namespace labtest;
 using game::PayPadHolder;
 using game::Station;
 
@@ -52,10 +53,10 @@ struct PadProbe : PayPadHolder {
   void Start() override { StartUpPad(); }
 };
 
-class PayPadTest : public ChainTest {
+class PayPadTest : public LabTest {
  protected:
   PadProbe* MakeProbe(PayPadHolder::StartUp variant, int price, std::optional<Station> station, bool gate) {
-    GameObject* o = world.CreateGameObject("Pad", nullptr, false);
+    GameObject* o = world->CreateGameObject("Pad", nullptr, false);
     o->transform()->SetPosition(Vector3(0, 0, 20));
     auto* box = o->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
@@ -122,6 +123,25 @@ TEST_F(PayPadTest, PriceStoredStateGateAndBalance) {
     PhysicsStepsOf(1);
     engine::Destroy(probe->gameObject);
     Frames(1);
+  }
+}
+
+// The model carries a solid capsule and two trigger spheres; standing on the pad still pays one coin per
+// physics step (the balance set by hand: this unit test skips the coins).
+TEST_F(PayPadTest, OneCoinPerPhysicsStepWhateverCollidersTheModelCarries) {
+  auto* second = model->AddComponent<engine::SphereCollider>();
+  second->isTrigger = true;
+  second->radius = 0.7f;
+  second->center = Vector3(0, 0.9f, 0);
+  SetBalance(50);
+  PadProbe* probe = MakeProbe(PayPadHolder::StartUp::A, 50, Station::PumpForce, true);
+  Frames(1);
+  StandOn(probe);
+  PhysicsStepsOf(1);  // the step that finds the model on the pad
+  for (int step = 1; step <= 20; ++step) {
+    PhysicsStepsOf(1);
+    EXPECT_EQ(character->money, 50 - step) << "after " << step << " steps";
+    EXPECT_EQ(data->GetPumpForceCost(), 50 - step);
   }
 }
 
@@ -247,8 +267,8 @@ TEST_F(PayPadTest, APlaceboPumpLogsAndKeepsRunning) {
 TEST_F(PayPadTest, PumpUnlockShowsItsElementsWithAPoofEach) {
   SetBalance(30);
   game::Pump* pump = MakePump({.cost = 20}, "Locked");
-  GameObject* body = world.CreateGameObject("Body", pump->transform);
-  GameObject* socket = world.CreateGameObject("Socket", pump->transform);
+  GameObject* body = world->CreateGameObject("Body", pump->transform);
+  GameObject* socket = world->CreateGameObject("Socket", pump->transform);
   pump->elements = {body, socket};
   Frames(1);  // first frame: locked look
   EXPECT_FALSE(body->activeSelf());
@@ -293,7 +313,7 @@ TEST_F(PayPadTest, OvitronVersionsKeysGatesAndGrowth) {
 
 TEST_F(PayPadTest, AFreeOvitronStoresItsFlagFirstAndShowsItsLookFromTheNextStart) {
   game::Ovitron* first = MakeOvitron(1, 1, {10, 0, 0}, 0);
-  GameObject* element = world.CreateGameObject("Element", first->transform);
+  GameObject* element = world->CreateGameObject("Element", first->transform);
   first->elements = {element};
   Frames(1);
   EXPECT_EQ(StoredInt("OVITRON_V1"), 1);
@@ -301,7 +321,7 @@ TEST_F(PayPadTest, AFreeOvitronStoresItsFlagFirstAndShowsItsLookFromTheNextStart
   EXPECT_TRUE(first->IsUnlocked());
 
   game::Ovitron* next = MakeOvitron(1, 1, {20, 0, 0}, 40);
-  GameObject* nextElement = world.CreateGameObject("Element", next->transform, false);
+  GameObject* nextElement = world->CreateGameObject("Element", next->transform, false);
   next->elements = {nextElement};
   Frames(1);
   EXPECT_TRUE(nextElement->activeSelf());

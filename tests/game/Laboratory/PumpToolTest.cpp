@@ -2,23 +2,23 @@
 // release; tools plugged into a level map that is rebuilt.
 #include <gtest/gtest.h>
 
-#include "tests/game/ChainFixture.h"
+#include "tests/game/LabWorld.h"
 #include "engine/TemplateAsset.h"
 #include "game/Map/Map.h"
 
 namespace {
 
-using namespace chaintest;
+using namespace labtest;
 using game::OvitronConnector;
 using game::Pump;
 using game::PumpTool;
 
-class PumpToolTest : public ChainTest {
+class PumpToolTest : public LabTest {
  protected:
   PumpToolTest() {
     pump = MakePump({.faculty = FacultyType::Force, .fluidSpeed = 5});
     tool = pump->pumpTool.Get();
-    fluid = world.CreateGameObject("Fluid", tool->transform);
+    fluid = world->CreateGameObject("Fluid", tool->transform);
     tool->fxFluid = fluid;
     machine = MakeOvitron(1, 2);
     socket = machine->ovitronConnectors[0].Get();
@@ -191,7 +191,7 @@ TEST_F(PumpToolTest, HoseLengthFollowsTheToolsDistance) {
 }
 
 TEST_F(PumpToolTest, RebuildingTheLevelMapSendsItsPluggedToolsHomeFirst) {
-  GameObject* mapObject = world.CreateGameObject("Map");
+  GameObject* mapObject = world->CreateGameObject("Map");
   const engine::Ref<GameObject> mapRef(mapObject);
   game->map = mapObject->AddComponent<game::Map>();
   game::Ovitron* builder = MakeOvitron(4, 1, {30, 0, 0});

@@ -10,12 +10,14 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/GameSession.h"
+#include "game/Laboratory/ElectricityPump.h"
 #include "game/Laboratory/Ovitron.h"
 #include "game/Laboratory/OvitronConnector.h"
 #include "game/Laboratory/Pump.h"
 #include "game/Laboratory/PumpTool.h"
 #include "game/PNJ/Creature.h"
 #include "game/Player/Character.h"
+#include "game/Utils/DataManager.h"
 #include "support/TestKit.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(StationsScene, EveryHolderKeepsItsOwnKeyAndTheFirstPricesAreAgreed) {
   std::set<game::Station> keys;
   const auto pumps = All<game::Pump>();
   const auto machines = All<game::Ovitron>();
-  EXPECT_EQ(pumps.size(), 9u);
+  EXPECT_EQ(pumps.size(), 12u);
   EXPECT_EQ(machines.size(), 2u);
   for (game::Pump* p : pumps) {
     ASSERT_TRUE(p->StoredStation()) << p->gameObject->name;
@@ -78,6 +80,35 @@ TEST_F(StationsScene, EveryHolderKeepsItsOwnKeyAndTheFirstPricesAreAgreed) {
   EXPECT_EQ(PumpNamed("PumpForce")->cost, 20);
   EXPECT_EQ(OvitronNamed("OvitronV1")->cost, 40);
   EXPECT_EQ(OvitronNamed("OvitronV1")->tCost.Get() != nullptr, true);
+}
+
+// The Tesla pumps: their own keys, electric (they zap), and gated like every pump: the force pump always,
+// the others once the tutorial is finished.
+TEST_F(StationsScene, TeslaPumpsKeepTheTeslaKeysAndOpenAsTheirFacultySays) {
+  struct Case {
+    const char* name;
+    game::Station key;
+    bool openBeforeTutorial;
+  };
+  const Case cases[] = {
+      {"TeslaPumpForce", game::Station::TeslaPumpForce, true},
+      {"TeslaPumpSpeed", game::Station::TeslaPumpSpeed, false},
+      {"TeslaPumpLife", game::Station::TeslaPumpLife, false},
+  };
+  game::DataManager* data = game::QBBehaviour::DATAMANAGER.Get();
+  ASSERT_NE(data, nullptr);
+  ASSERT_FALSE(data->IsTutorialFinished());
+  for (const Case& c : cases) {
+    game::Pump* p = PumpNamed(c.name);
+    ASSERT_NE(p, nullptr) << c.name;
+    EXPECT_TRUE(p->isTesla && !p->isElectric) << c.name;
+    EXPECT_EQ(p->StoredStation(), c.key) << c.name;
+    EXPECT_NE(p->GetComponent<game::ElectricityPump>(), nullptr) << c.name;
+    EXPECT_EQ(p->Gate(), c.openBeforeTutorial) << c.name;
+    EXPECT_GT(p->cost, PumpNamed("ElectricPumpLife")->cost) << c.name << " costs more than every electric pump";
+  }
+  data->SetTutorialFinished();
+  for (const Case& c : cases) EXPECT_TRUE(PumpNamed(c.name)->Gate()) << c.name;
 }
 
 TEST_F(StationsScene, HomeSocketsAreFartherApartThanThePickUpReach) {
@@ -96,7 +127,7 @@ TEST_F(StationsScene, HomeSocketsAreFartherApartThanThePickUpReach) {
 TEST_F(StationsScene, ANewPlayerBuysTheFirstPumpAndMachineAndGrowsACreature) {
   game::Character* c = game::Character::Current();
   ASSERT_NE(c, nullptr);
-  c->AddMoney(100);  // what the first map's coins pay
+  c->AddMoney(100);  // what the first map's coins pay; this unit test skips walking and the coins
   game::Pump* force = PumpNamed("PumpForce");
   game::Ovitron* machine = OvitronNamed("OvitronV1");
   StandOn(c, force);

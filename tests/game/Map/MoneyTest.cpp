@@ -68,7 +68,7 @@ TEST_F(MoneyTest, TheHopIsAddedOnTopOfTheHoming) {
   EXPECT_TRUE(engine::Tween::IsTweening(both->transform));
 }
 
-TEST_F(MoneyTest, ACoinTwoUnitsAwayReachesTheModelWhileItHops) {
+TEST(MoneyHop, ACoinTwoUnitsAwayReachesTheModelWhileItHops) {  // a world per case
   // The hop's offset comes from the first two draws of its first frame; the model is placed relative to it.
   struct Case {
     const char* where;
@@ -177,7 +177,6 @@ TEST_F(MoneyTest, ACoinGoingWithItsWorldMakesNoTweenSystem) {
 }
 
 TEST_F(MoneyTest, DroppedCoinsHopAndHomeFromTheShippedTemplate) {
-  w.resources.CopyShipped("Pickups/Money.template.json");
   auto* resources = w.world->CreateGameObject("ResourcesManager")->AddComponent<game::ResourcesManager>();
   resources->moneyPref = engine::Template<engine::GameObject>::FromPath("Pickups/Money");
   ASSERT_TRUE(resources->moneyPref);

@@ -1,8 +1,8 @@
 // The wallet of the player's model: balance and stored money, paying, coin pickups, respawn volumes; the
-// plain pay pad and the gate.
+// plain pay pad and the gate. Unit tests: balances are set by hand, skipping the coins.
 #include <gtest/gtest.h>
 
-#include "tests/game/ChainFixture.h"
+#include "tests/game/LabWorld.h"
 #include "engine/UI/Text.h"
 #include "game/Laboratory/Buyable.h"
 #include "game/Laboratory/Gate.h"
@@ -10,9 +10,9 @@
 
 namespace {
 
-using namespace chaintest;
+using namespace labtest;
 
-using CharacterTest = ChainTest;
+using CharacterTest = LabTest;
 
 TEST_F(CharacterTest, GivingMoneyOverdraftsAndAnswersWhetherTheBalanceCovered) {
   struct Case {
@@ -21,7 +21,7 @@ TEST_F(CharacterTest, GivingMoneyOverdraftsAndAnswersWhetherTheBalanceCovered) {
     int after;
   };
   const Case cases[] = {{5, 5, true, true, 0}, {3, 5, false, false, -2}, {10, 1, true, true, 9}, {0, 1, false, false, -1}};
-  Transform* target = world.CreateGameObject("Display")->transform();
+  Transform* target = world->CreateGameObject("Display")->transform();
   for (const Case& c : cases) {
     SetBalance(c.balance);
     EXPECT_EQ(character->CanGiveMoney(c.give), c.can) << c.balance << " - " << c.give;
@@ -38,12 +38,12 @@ TEST_F(CharacterTest, GivingMoneyOverdraftsAndAnswersWhetherTheBalanceCovered) {
 }
 
 TEST_F(CharacterTest, BalanceStartsFromTheStoreAndMovesItByDifference) {
-  auto* menu = world.CreateGameObject("MenuGame")->AddComponent<game::MenuGame>();
-  menu->tMoney = world.CreateGameObject("Money", menu->transform)->AddComponent<engine::ui::Text>();
+  auto* menu = world->CreateGameObject("MenuGame")->AddComponent<game::MenuGame>();
+  menu->tMoney = world->CreateGameObject("Money", menu->transform)->AddComponent<engine::ui::Text>();
   game->menuGame = menu;
   data->AddMoney(70);
   // A new model (a skin swap) reads the stored balance on its first frame and shows it.
-  GameObject* next = world.CreateGameObject("Next");
+  GameObject* next = world->CreateGameObject("Next");
   auto* wallet = next->AddComponent<game::Character>();
   Frames(1);
   EXPECT_EQ(wallet->money, 70);
@@ -57,7 +57,7 @@ TEST_F(CharacterTest, BalanceStartsFromTheStoreAndMovesItByDifference) {
 }
 
 TEST_F(CharacterTest, ACoinIsCreditedOnceAtOnceAndLandsWithItsSound) {
-  GameObject* coin = world.CreateGameObject("Coin");
+  GameObject* coin = world->CreateGameObject("Coin");
   const engine::Ref<GameObject> coinRef(coin);
   coin->tag = "Money";
   coin->transform()->SetPosition(Vector3(2, 0, 0));
@@ -78,7 +78,7 @@ TEST_F(CharacterTest, ACoinIsCreditedOnceAtOnceAndLandsWithItsSound) {
 }
 
 TEST_F(CharacterTest, WalkingOverACoinCreditsTen) {
-  GameObject* coin = world.CreateGameObject("Coin");
+  GameObject* coin = world->CreateGameObject("Coin");
   coin->tag = "Money";
   coin->transform()->SetPosition(Vector3(3, 0, 3));
   coin->AddComponent<engine::SphereCollider>()->isTrigger = true;
@@ -88,7 +88,7 @@ TEST_F(CharacterTest, WalkingOverACoinCreditsTen) {
 }
 
 TEST_F(CharacterTest, ARespawnVolumeSendsTheModelToTheOriginBetweenTwoPoofs) {
-  GameObject* volume = world.CreateGameObject("Respawner");
+  GameObject* volume = world->CreateGameObject("Respawner");
   volume->tag = "Respawner";
   auto* box = volume->AddComponent<engine::BoxCollider>();
   box->isTrigger = true;
@@ -99,13 +99,13 @@ TEST_F(CharacterTest, ARespawnVolumeSendsTheModelToTheOriginBetweenTwoPoofs) {
 }
 
 TEST_F(CharacterTest, PlainPadPaysDownOnceAndShowsWhatItSells) {
-  GameObject* pad = world.CreateGameObject("Niche", nullptr, false);
+  GameObject* pad = world->CreateGameObject("Niche", nullptr, false);
   pad->transform()->SetPosition(Vector3(0, 0, -10));
   pad->AddComponent<engine::BoxCollider>()->isTrigger = true;
   auto* buyable = pad->AddComponent<game::Buyable>();
   buyable->cost = 3;
   buyable->tCost = pad->AddComponent<engine::ui::TextMesh>();
-  GameObject* shelf = world.CreateGameObject("Shelf", nullptr, false);
+  GameObject* shelf = world->CreateGameObject("Shelf", nullptr, false);
   buyable->toBuy = {shelf};
   pad->SetActive(true);
   SetBalance(2);
@@ -125,14 +125,14 @@ TEST_F(CharacterTest, PlainPadPaysDownOnceAndShowsWhatItSells) {
 }
 
 TEST_F(CharacterTest, TheGateClosesOnAnyLeaveEvenWithAnotherInside) {
-  GameObject* gateObject = world.CreateGameObject("Gate");
+  GameObject* gateObject = world->CreateGameObject("Gate");
   auto* trigger = gateObject->AddComponent<engine::BoxCollider>();
   trigger->isTrigger = true;
   trigger->size = Vector3(4);
   auto* gate = gateObject->AddComponent<game::Gate>();
-  gate->door = world.CreateGameObject("Door", gateObject->transform())->transform();
+  gate->door = world->CreateGameObject("Door", gateObject->transform())->transform();
   auto creature = [&](const char* name) {
-    GameObject* c = world.CreateGameObject(name);
+    GameObject* c = world->CreateGameObject(name);
     c->tag = "Creature";
     c->transform()->SetPosition(Vector3(20, 0, 0));
     c->AddComponent<engine::Rigidbody>()->isKinematic = true;

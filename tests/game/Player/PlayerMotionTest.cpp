@@ -48,14 +48,23 @@ TEST(JoystickHeading, IsReadInTheCameraRigsFrame) {
   }
 }
 
-TEST(CharacterControlState, MoveSetsHeadingAndRunAboveTheDeadZoneAndReleaseStops) {
+// The shipped scientist alone in a test world.
+struct ShippedScientist {
+  ShippedScientist() {
+    w.resources.LinkShippedExcept({});
+    model = w.world->Instantiate(engine::TemplateAsset::Load("Characters/Scientist"));
+    control = model ? model->GetComponent<CharacterControl>() : nullptr;
+  }
   testkit::TestWorld w;
-  w.resources.LinkShippedExcept({});
-  engine::GameObject* model = w.world->Instantiate(engine::TemplateAsset::Load("Characters/Scientist"));
-  ASSERT_NE(model, nullptr);
-  CharacterControl* control = model->GetComponent<CharacterControl>();
-  ASSERT_NE(control, nullptr);
-  engine::Animator* animator = model->GetComponent<engine::Animator>();
+  engine::GameObject* model = nullptr;
+  CharacterControl* control = nullptr;
+};
+
+TEST(CharacterControlState, MoveSetsHeadingAndRunAboveTheDeadZoneAndReleaseStops) {
+  ShippedScientist s;
+  ASSERT_NE(s.control, nullptr);
+  CharacterControl* control = s.control;
+  engine::Animator* animator = s.model->GetComponent<engine::Animator>();
   ASSERT_NE(animator, nullptr);
   EXPECT_EQ(control->joystickMagnitude(), 1);
   EXPECT_FALSE(control->IsMoving());
@@ -85,6 +94,40 @@ TEST(CharacterControlState, MoveSetsHeadingAndRunAboveTheDeadZoneAndReleaseStops
   EXPECT_FALSE(animator->GetBool("IsRun"));
   EXPECT_EQ(control->joystickMagnitude(), 1);
   EXPECT_EQ(control->GetRotation(), -30);  // the glide to a stop keeps turning towards it
+}
+
+// The shipped speed curve under the physics step's formula (speed = curve(tilt) x min(speed + 0.5, 5)): the
+// dead zone's edge already walks, a third of the tilt gives most of the run, and more tilt never slows.
+TEST(CharacterControlSpeed, TheShippedCurveGivesMostOfTheRunByAThirdOfTheTilt) {
+  ShippedScientist s;
+  ASSERT_NE(s.control, nullptr);
+  CharacterControl* control = s.control;
+  auto steady = [&](float tilt) {
+    control->Move(0, {0, tilt});
+    for (int i = 0; i < 90; ++i) s.w.world->Step(1.0f / 60);  // 75 physics steps
+    return control->speed();
+  };
+  struct Case {
+    float tilt;
+    float atLeast, atMost;  // metres per second
+  };
+  const Case cases[] = {
+      {0.15f, 0.8f, 1.5f},
+      {1.0f / 3, 0.8f * CharacterControl::RUN_SPEED, CharacterControl::RUN_SPEED},
+      {0.5f, 0.9f * CharacterControl::RUN_SPEED, CharacterControl::RUN_SPEED},
+      {1.0f, CharacterControl::RUN_SPEED, CharacterControl::RUN_SPEED},
+  };
+  for (const Case& c : cases) {
+    const float speed = steady(c.tilt);
+    EXPECT_GE(speed, c.atLeast - 1e-4f) << "tilt " << c.tilt;
+    EXPECT_LE(speed, c.atMost + 1e-4f) << "tilt " << c.tilt;
+  }
+  float previous = 0;
+  for (int percent = 15; percent <= 100; percent += 5) {
+    const float speed = steady(percent / 100.0f);
+    EXPECT_GE(speed, previous - 1e-4f) << percent << "% tilt";
+    previous = speed;
+  }
 }
 
 // The shipped main scene, driven by pointer events queued as the window queues them.
@@ -197,7 +240,7 @@ TEST(PlayerMotion, ASecondOfDragToTheRightRunsAlongTheViewsRightAndTheReleaseGli
   const engine::Vector3 stopped = model->position();
   EXPECT_LT(glm::length(stopped - (start + moved)), 0.5f);  // 3.5 + 2 + 0.5 speed units over steps of 0.02 s
   run.session->Step();
-  EXPECT_EQ(model->position(), stopped);
+  EXPECT_LT(glm::distance(model->position(), stopped), 1e-3f) << "it rests on the floor where it stopped";
 }
 
 TEST(PlayerMotion, TheHeldJoystickIsOnTheWindowsFrame) {

@@ -260,10 +260,12 @@ TEST(Tutorial, TheFirstMapsTutorialStartsBehindTheHomeMenuAndAgainWithEveryRebui
   TutoStepTools* first = tutorial->steps[0].Get();
   EXPECT_TRUE(first->isEnable);
   EXPECT_TRUE(run.CameraOn(first));
-  // The tutorial view looks at the step it follows.
+  // The tutorial view keeps the step it follows in its field of view (60 degrees high), below the middle:
+  // the first step's view also shows the laboratory ahead.
   const engine::Transform* view = run.cam()->tutoCam->transform;
   const Vector3 toStep = glm::normalize(first->transform->position() - view->position());
-  EXPECT_GT(glm::dot(view->forward(), toStep), std::cos(glm::radians(15.0f)));
+  EXPECT_GT(glm::dot(view->forward(), toStep), std::cos(glm::radians(28.0f)));
+  EXPECT_LT(glm::dot(view->up(), toStep), 0.0f);
   EXPECT_TRUE(g->menuHome->gameObject->activeSelf());
 
   // The player moves the tutorial on, then plays and goes back home: the map is rebuilt.

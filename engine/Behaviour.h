@@ -34,9 +34,9 @@ class Behaviour : public Component {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
-  virtual void OnTriggerEnter(Collider* other) {}
-  virtual void OnTriggerStay(Collider* other) {}
-  virtual void OnTriggerExit(Collider* other) {}
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
 
  protected:
   friend class World;

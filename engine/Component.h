@@ -50,14 +50,14 @@ class Component : public Object {
   const void* TypeKey() const { return typeKey; }
 
   // Reads or lists the serialised fields (templates, tools).
-  virtual void VisitFields(FieldVisitor& visitor) {}
+  virtual void VisitFields(FieldVisitor& /*visitor*/) {}
 
   template <class T>
   T* GetComponent() const;
   bool CompareTag(std::string_view tag) const;
 
   // Application notifications, delivered to every live component.
-  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
  protected:

@@ -8,7 +8,7 @@ namespace engine {
 
 class DataAsset : public Object {
  public:
-  virtual void VisitFields(FieldVisitor& visitor) {}
+  virtual void VisitFields(FieldVisitor& /*visitor*/) {}
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 class ScopedConnection {
  public:
   ScopedConnection() = default;
-  explicit ScopedConnection(std::function<void()> disconnect) : disconnect(std::move(disconnect)) {}
+  explicit ScopedConnection(std::function<void()> onDisconnect) : disconnect(std::move(onDisconnect)) {}
   ScopedConnection(ScopedConnection&& o) noexcept : disconnect(std::exchange(o.disconnect, {})) {}
   ScopedConnection& operator=(ScopedConnection&& o) noexcept {
     if (this != &o) {

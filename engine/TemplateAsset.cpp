@@ -115,8 +115,8 @@ struct Compiler {
           if (!s.is_object()) continue;
           if (auto t = s.find("target"); t != s.end() && t->is_string())
             p.target = t->get<std::string>();
-          else if (auto t = s.find("type"); t != s.end() && t->is_string())
-            p.type = t->get<std::string>();
+          else if (auto typeEntry = s.find("type"); typeEntry != s.end() && typeEntry->is_string())
+            p.type = typeEntry->get<std::string>();
           if (auto f = s.find("fields"); f != s.end()) p.fields = &*f;
         }
       return true;

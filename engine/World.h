@@ -49,7 +49,7 @@ class WorldSystem {
   virtual uint32_t Phases() const = 0;  // mask of FramePhase values
   virtual void Run(FramePhase phase, float deltaTime) = 0;
   // Called when a component of this world is destroyed, before its memory is freed.
-  virtual void OnComponentDestroyed(Component* c) {}
+  virtual void OnComponentDestroyed(Component* /*c*/) {}
 };
 
 struct TimeState {

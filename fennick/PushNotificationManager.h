@@ -9,7 +9,7 @@ namespace fennick {
 class PushNotificationManager : public BaseManager {
  public:
   std::string GetStatus() const { return ""; }
-  void DeleteNotification(const std::string& key) {}
+  void DeleteNotification(const std::string& /*key*/) {}
 
  protected:
   void Awake() override;

@@ -102,19 +102,19 @@ void QBDataManager::IncrementLevelPlayed(int level, bool win) {
 
 void QBDataManager::CheckMmpEvent(int value, const std::vector<int>& milestones, const std::string& endString) {
   for (int m : milestones) {
-    std::string name = std::to_string(value) + endString;
-    if (value == m && !IsMmpEventSent(name)) {
+    std::string eventName = std::to_string(value) + endString;
+    if (value == m && !IsMmpEventSent(eventName)) {
       // The flag is stored whether or not an attribution back-end took the event.
       QBManager* root = qbManager();
       if (MmpManager* mmp = root ? root->mmpManager() : nullptr) {
-        mmp->SendEvent(name);
+        mmp->SendEvent(eventName);
       } else if (!missingMmpLogged) {
         missingMmpLogged = true;
-        engine::Debug::LogError("[Fennick] Milestone '" + name +
+        engine::Debug::LogError("[Fennick] Milestone '" + eventName +
                                 "' not sent: the manager root has no attribution manager; milestones are stored as sent");
       }
-      SetMmpEventSent(name, true);
-      engine::sdk::MobileAnalyticsSdk::LogEvent("qb_" + name);
+      SetMmpEventSent(eventName, true);
+      engine::sdk::MobileAnalyticsSdk::LogEvent("qb_" + eventName);
       return;
     }
   }
@@ -125,7 +125,7 @@ int64_t QBDataManager::GetDiffTimestamp() const { return GetTimestamp() - DM::Ge
 
 bool QBDataManager::GetDebugWindowOpened() const { return DM::GetBool(DEBUG_OPENED, false); }
 void QBDataManager::SetDebugWindowOpened(bool value) { DM::SetBool(DEBUG_OPENED, value); }
-bool QBDataManager::IsMmpEventSent(const std::string& name) const { return DM::GetBool(MMP_EVENT + name, false); }
-void QBDataManager::SetMmpEventSent(const std::string& name, bool value) { DM::SetBool(MMP_EVENT + name, value); }
+bool QBDataManager::IsMmpEventSent(const std::string& eventName) const { return DM::GetBool(MMP_EVENT + eventName, false); }
+void QBDataManager::SetMmpEventSent(const std::string& eventName, bool value) { DM::SetBool(MMP_EVENT + eventName, value); }
 
 }  // namespace fennick

@@ -1,5 +1,7 @@
 #include "fennick/QBManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
@@ -11,6 +13,7 @@
 #include "fennick/Mmp/MmpManager.h"
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
+#include "fennick/QBManagerJson.h"
 #include "fennick/VibrationManager.h"
 #include "fennick/Settings/SettingManager.h"
 #include "fennick/Sound/SoundManager.h"

@@ -7,8 +7,6 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Event.h"
 #include "fennick/Abstracts/BaseManager.h"
 
@@ -72,17 +70,10 @@ class QBManager : public BaseManager {
   void OnGameStarted(int level);
   // Level end report; ignored while no level runs.
   void OnGameFinished(bool levelComplete);
-  // Level end report with a data object serialised to JSON (nlohmann's to_json for T).
+  // Level end report with a data object serialised to JSON (nlohmann's to_json for T). Defined in
+  // fennick/QBManagerJson.h, which a caller includes, so that this header does not carry the JSON library.
   template <class T>
-  void OnGameFinished(bool levelComplete, const T& data) {
-    Finish(levelComplete, [&data]() -> std::optional<std::string> {
-      try {
-        return nlohmann::json(data).dump();
-      } catch (const std::exception&) {
-        return std::nullopt;
-      }
-    });
-  }
+  void OnGameFinished(bool levelComplete, const T& data);
   [[deprecated("Obsolete, please use OnGameFinished(bool levelComplete) or OnGameFinished<T>(bool levelComplete, T data) instead")]]
   void OnGameFinished(bool levelComplete, float score);
 

@@ -112,7 +112,7 @@ void Cam::CamShake(float duration, float strength) {
   if (!c) return;
   StopRoutine(shakeRoutine);
   const double end = engine::Time::time() + duration;
-  shakeRoutine = StartRoutine([this, c, end, duration, strength] {
+  shakeRoutine = StartRoutine([this, end, duration, strength] {
     engine::Camera* cam = qbCamera.Get();
     if (!cam) return false;
     double left = end - engine::Time::time();

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  clang libclang-rt-14-dev
   libsdl2-dev libepoxy-dev libimgui-dev
   libbullet-dev librecast-dev libopenal-dev
   libcurl4-openssl-dev libsqlite3-dev sqlite3

@@ -47,57 +47,57 @@ void Animator::OnDisable() {
   if (auto* sys = gameObject->world->GetSystem<AnimatorSystem>()) sys->Remove(this);
 }
 
-Animator::Param* Animator::FindParam(std::string_view name, AnimatorParameterType type, bool warn) {
-  auto it = params.find(std::string(name));
+Animator::Param* Animator::FindParam(std::string_view paramName, AnimatorParameterType type, bool warn) {
+  auto it = params.find(std::string(paramName));
   if (it != params.end() && it->second.type == type) return &it->second;
   if (warn) {
-    std::string key = std::string(TypeWord(type)) + ":" + std::string(name);
+    std::string key = std::string(TypeWord(type)) + ":" + std::string(paramName);
     if (std::find(warned.begin(), warned.end(), key) == warned.end()) {
       warned.push_back(key);
       Debug::LogWarning("Animator on '" + gameObject->name + "' has no " + TypeWord(type) + " parameter '" +
-                        std::string(name) + "'");
+                        std::string(paramName) + "'");
     }
   }
   return nullptr;
 }
 
-const Animator::Param* Animator::FindParam(std::string_view name) const {
-  auto it = params.find(std::string(name));
+const Animator::Param* Animator::FindParam(std::string_view paramName) const {
+  auto it = params.find(std::string(paramName));
   return it == params.end() ? nullptr : &it->second;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return FindParam(name) != nullptr; }
+bool Animator::HasParameter(std::string_view paramName) const { return FindParam(paramName) != nullptr; }
 
-void Animator::SetFloat(std::string_view name, float value) {
-  if (Param* p = FindParam(name, AnimatorParameterType::Float, true)) p->f = value;
+void Animator::SetFloat(std::string_view paramName, float value) {
+  if (Param* p = FindParam(paramName, AnimatorParameterType::Float, true)) p->f = value;
 }
-void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-  if (Param* p = FindParam(name, AnimatorParameterType::Float, true))
+void Animator::SetFloat(std::string_view paramName, float value, float dampTime, float deltaTime) {
+  if (Param* p = FindParam(paramName, AnimatorParameterType::Float, true))
     p->f = dampTime <= 0 ? value : math::SmoothDamp(p->f, value, p->velocity, dampTime, deltaTime);
 }
-float Animator::GetFloat(std::string_view name) const {
-  const Param* p = FindParam(name);
+float Animator::GetFloat(std::string_view paramName) const {
+  const Param* p = FindParam(paramName);
   return p && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
 }
-void Animator::SetInteger(std::string_view name, int value) {
-  if (Param* p = FindParam(name, AnimatorParameterType::Int, true)) p->i = value;
+void Animator::SetInteger(std::string_view paramName, int value) {
+  if (Param* p = FindParam(paramName, AnimatorParameterType::Int, true)) p->i = value;
 }
-int Animator::GetInteger(std::string_view name) const {
-  const Param* p = FindParam(name);
+int Animator::GetInteger(std::string_view paramName) const {
+  const Param* p = FindParam(paramName);
   return p && p->type == AnimatorParameterType::Int ? p->i : 0;
 }
-void Animator::SetBool(std::string_view name, bool value) {
-  if (Param* p = FindParam(name, AnimatorParameterType::Bool, true)) p->b = value;
+void Animator::SetBool(std::string_view paramName, bool value) {
+  if (Param* p = FindParam(paramName, AnimatorParameterType::Bool, true)) p->b = value;
 }
-bool Animator::GetBool(std::string_view name) const {
-  const Param* p = FindParam(name);
+bool Animator::GetBool(std::string_view paramName) const {
+  const Param* p = FindParam(paramName);
   return p && (p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger) && p->b;
 }
-void Animator::SetTrigger(std::string_view name) {
-  if (Param* p = FindParam(name, AnimatorParameterType::Trigger, true)) p->b = true;
+void Animator::SetTrigger(std::string_view paramName) {
+  if (Param* p = FindParam(paramName, AnimatorParameterType::Trigger, true)) p->b = true;
 }
-void Animator::ResetTrigger(std::string_view name) {
-  if (Param* p = FindParam(name, AnimatorParameterType::Trigger, true)) p->b = false;
+void Animator::ResetTrigger(std::string_view paramName) {
+  if (Param* p = FindParam(paramName, AnimatorParameterType::Trigger, true)) p->b = false;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
@@ -286,11 +286,11 @@ void Animator::Advance(float deltaTime) {
     }
   }
   const float normalized = CurrentNormalizedTime();
-  const std::string& name = state.name;
+  const std::string& stateName = state.name;
   for (const AnimatorTransition& t : controller->transitions) {
     bool any = t.from.empty() || t.from == "Any";
-    if (!(any || t.from == name)) continue;
-    if (any && t.to == name) continue;
+    if (!(any || t.from == stateName)) continue;
+    if (any && t.to == stateName) continue;
     if (!ConditionsMet(t, normalized)) continue;
     int to = controller->FindState(t.to);
     if (to < 0) continue;

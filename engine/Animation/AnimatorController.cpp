@@ -63,9 +63,9 @@ void BlendTree::VisitFields(FieldVisitor& f) {
                      [](const BlendMotion& a, const BlendMotion& b) { return a.threshold < b.threshold; });
 }
 
-int AnimatorController::FindState(const std::string& name) const {
+int AnimatorController::FindState(const std::string& stateName) const {
   for (size_t i = 0; i < states.size(); ++i)
-    if (states[i].name == name) return static_cast<int>(i);
+    if (states[i].name == stateName) return static_cast<int>(i);
   return -1;
 }
 

@@ -81,9 +81,9 @@ class AudioBackend {
   // The clip when it is alive and holds samples, else nullptr.
   static const AudioClip* Playable(const AudioClip* clip);
   // Hooks for back-ends, run after the base changed its tables.
-  virtual void OnVoiceDestroyed(VoiceId voice) {}
-  virtual void OnClipChanged(VoiceId voice) {}
-  virtual void OnSettingsChanged(VoiceId voice) {}
+  virtual void OnVoiceDestroyed(VoiceId /*voice*/) {}
+  virtual void OnClipChanged(VoiceId /*voice*/) {}
+  virtual void OnSettingsChanged(VoiceId /*voice*/) {}
 
  private:
   struct Voice {

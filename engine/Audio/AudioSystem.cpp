@@ -67,7 +67,7 @@ std::unique_ptr<AudioBackend> AudioSystem::CreateBackend() {
 
 RecordingAudioBackend* AudioSystem::Recording() { return dynamic_cast<RecordingAudioBackend*>(backend.get()); }
 
-void AudioSystem::Run(FramePhase phase, float deltaTime) {
+void AudioSystem::Run(FramePhase, float deltaTime) {
   for (AudioSource* source : sources)
     if (source->IsActiveAndEnabled()) source->Apply();
   UpdateListener();

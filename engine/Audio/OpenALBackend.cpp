@@ -244,7 +244,7 @@ void OpenALBackend::SetTime(VoiceId voice, float seconds) {
     if (p.own) alSourcef(p.source, AL_SEC_OFFSET, std::clamp(seconds, 0.0f, clip->length()));
 }
 
-void OpenALBackend::Update(float deltaTime) {
+void OpenALBackend::Update(float /*deltaTime*/) {
   for (auto it = impl->playing.begin(); it != impl->playing.end();) {
     const AudioVoiceSettings* s = GetSettings(VoiceId{it->first});
     std::erase_if(it->second, [&](Playback& p) {

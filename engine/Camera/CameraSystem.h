@@ -29,7 +29,7 @@ class CameraSystem : public WorldSystem {
   // The active virtual camera with the highest priority; ties go to the most recently activated.
   VirtualCamera* HighestPriority() const;
 
-  explicit CameraSystem(World& world) : world(world) {}
+  explicit CameraSystem(World& w) : world(w) {}
 
  private:
   World& world;

@@ -31,8 +31,8 @@ void SortByTime(std::vector<Key>& keys) {
 Gradient::Gradient()
     : colors{{0, Color::White()}, {1, Color::White()}}, alphas{{0, 1}, {1, 1}} {}
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, GradientMode mode)
-    : mode(mode) {
+Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, GradientMode blendMode)
+    : mode(blendMode) {
   SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }
 

@@ -13,7 +13,7 @@
 namespace {
 bool gGlContextOpened = false;
 }  // namespace
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(OVITRON_SANITIZE)
 extern "C" int __lsan_is_turned_off() { return gGlContextOpened ? 1 : 0; }
 #endif
 

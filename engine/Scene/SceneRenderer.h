@@ -36,7 +36,7 @@ class Overlay;
 class SceneRenderer : public WorldSystem {
  public:
   static SceneRenderer& Of(World& world);
-  explicit SceneRenderer(World& world) : world(world) {}
+  explicit SceneRenderer(World& w) : world(w) {}
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Render); }
   void Run(FramePhase phase, float deltaTime) override;

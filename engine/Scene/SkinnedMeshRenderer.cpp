@@ -48,7 +48,7 @@ void SkinnedMeshRenderer::SetMaterials(const std::vector<Material*>& value) {
         break;
       }
     for (size_t j = 0; j < i && !s.own; ++j)
-      if (slots[j].own.get() == value[i]) {
+      if (slots[j].own && slots[j].own.get() == value[i]) {
         s.shared = slots[j].shared;
         s.own = std::make_unique<Material>();
         s.own->CopyFrom(*slots[j].own);

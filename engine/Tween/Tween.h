@@ -196,7 +196,8 @@ class Tween {
  protected:
   friend class TweenSystem;
   friend struct TweenAccess;
-  Tween(uint32_t system, uint32_t slot, uint32_t generation) : system(system), slot(slot), generation(generation) {}
+  Tween(uint32_t systemSerial, uint32_t slotIndex, uint32_t slotGeneration)
+      : system(systemSerial), slot(slotIndex), generation(slotGeneration) {}
   // The system and the record of a live tween; nullptr when the handle is empty or stale.
   TweenSystem* Resolve() const;
   TweenRecord* Find() const;

@@ -27,7 +27,7 @@ class EventSystem final : public WorldSystem {
  public:
   // The world's event system, created on first use.
   static EventSystem& Of(World& world);
-  explicit EventSystem(World& world) : world(world) {}
+  explicit EventSystem(World& w) : world(w) {}
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Input); }
   // Lays the UI out (every frame, so scripts see current rects with or without input), then Process.

@@ -48,7 +48,7 @@ class Graphic : public Component {
   float groupAlpha() const { return groupAlphaValue; }
 
   // Appends this graphic's triangles and text to a draw list.
-  virtual void Draw(UIDrawList& list, const GraphicDrawState& state) const {}
+  virtual void Draw(UIDrawList& /*list*/, const GraphicDrawState& /*state*/) const {}
 
   void VisitFields(FieldVisitor& v) override;
 

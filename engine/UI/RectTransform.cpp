@@ -36,7 +36,7 @@ bool QuadContains(const std::array<Vector2, 4>& c, Vector2 p) {
 RectTransform* RectTransform::Find(const GameObject* gameObject) {
   // The exact type is enough (the class is final) and much cheaper than a cast per component in layout.
   for (const auto& c : gameObject->Components())
-    if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+    if (const Component& comp = *c; typeid(comp) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
   return nullptr;
 }
 

@@ -19,7 +19,7 @@ class UIRenderer final : public WorldSystem, public IOverlayDrawer {
   // The world's renderer, created on first use (after the world's SceneRenderer, so a drawn frame is laid
   // out by the drawing and Run has nothing left to do).
   static UIRenderer& Of(World& world);
-  explicit UIRenderer(World& world) : world(world) {}
+  explicit UIRenderer(World& w) : world(w) {}
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Render); }
   void Run(FramePhase phase, float deltaTime) override;

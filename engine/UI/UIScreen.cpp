@@ -197,12 +197,12 @@ void UIScreen::LayoutChildren(Canvas& root, RectTransform& parent, const Group& 
 }
 
 void UIScreen::ComputeCorners(Canvas& root, RectTransform& rt) {
-  const std::array<Vector3, 4> world = rt.WorldCorners();
+  const std::array<Vector3, 4> corners = rt.WorldCorners();
   rt.onScreen = true;
   for (int i = 0; i < 4; ++i) {
     if (!root.IsWorldSpace()) {
-      rt.screenCorners[i] = Vector2(world[i]);
-    } else if (!WorldToScreen(world[i], rt.screenCorners[i])) {
+      rt.screenCorners[i] = Vector2(corners[i]);
+    } else if (!WorldToScreen(corners[i], rt.screenCorners[i])) {
       rt.onScreen = false;
     }
   }

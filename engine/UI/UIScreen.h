@@ -25,7 +25,7 @@ class UIScreen final : public WorldSystem {
  public:
   // The world's UI, created on first use.
   static UIScreen& Of(World& world);
-  explicit UIScreen(World& world) : world(world) {}
+  explicit UIScreen(World& w) : world(w) {}
 
   uint32_t Phases() const override { return 0; }
   void Run(FramePhase, float) override {}

@@ -69,7 +69,7 @@ class AResourcesManager {
   }
 
   template <class T>
-  static void DebugCheckNbResources(std::string_view path, int nb) {}
+  static void DebugCheckNbResources(std::string_view /*path*/, int /*nb*/) {}
   static void UnloadUnusedAssets() { engine::Resources::UnloadUnusedAssets(); }
   // Writes "[Fennick - Ressource Loader] " + message when the resource-loading log is switched on.
   static void DebugLog(const std::string& message);

@@ -24,15 +24,15 @@ const char* kTag = "[QBManager.i18nManager] ";
 void I18nResourcesManager::Awake() { LoadTables(); }
 
 void I18nResourcesManager::LoadTables() {
-  for (const auto& [name, asset] : AResourcesManager::LoadDictionary<engine::TextAsset>(FOLDER)) {
-    std::optional<Table> table = ParseTable(asset->text, FOLDER + "/" + name);
+  for (const auto& [tableName, asset] : AResourcesManager::LoadDictionary<engine::TextAsset>(FOLDER)) {
+    std::optional<Table> table = ParseTable(asset->text, FOLDER + "/" + tableName);
     if (!table) continue;
-    std::string basePath = BASE_FOLDER + name;
+    std::string basePath = BASE_FOLDER + tableName;
     if (const auto* base = AResourcesManager::Load<engine::TextAsset>(basePath)) {
       // The language's own table wins; the base only fills gaps.
       if (std::optional<Table> baseTable = ParseTable(base->text, basePath)) table->merge(*baseTable);
     }
-    i18ns[name] = std::move(*table);
+    i18ns[tableName] = std::move(*table);
   }
 }
 

@@ -9,8 +9,8 @@ namespace fennick {
 class MmpBaseManager : public BaseManager {
  public:
   virtual void Init() {}
-  virtual void SendEvent(const std::string& eventName) {}
-  virtual void SetConsent(bool consent) {}
+  virtual void SendEvent(const std::string& /*eventName*/) {}
+  virtual void SetConsent(bool /*consent*/) {}
 };
 
 }  // namespace fennick

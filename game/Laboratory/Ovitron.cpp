@@ -21,7 +21,6 @@ namespace game {
 static const bool registered = engine::RegisterComponent<Ovitron>("Ovitron");
 
 namespace {
-const engine::Quaternion kIdentity(1, 0, 0, 0);
 const char* const kBubbleLoop = "WaterBubble";
 
 std::string Ingredients(const std::vector<FacultyType>& faculties, const std::vector<DnaType>& dnas) {

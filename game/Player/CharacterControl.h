@@ -36,7 +36,7 @@ class CharacterControl : public Unit {
   float GetRotation() const { return _rotationY; }
   float joystickMagnitude() const { return _joystickMagnitude; }
   AnimationManager* GetAnimationManager() const { return _animationManager.Get(); }
-  void TakeDamage(engine::Transform* target) override {}
+  void TakeDamage(engine::Transform* /*target*/) override {}
   // Attack animation (index 2 after a dash while falling, which never happens).
   void Attack(int index);
   void Dash();

@@ -21,7 +21,7 @@ class Unit : public QBBehaviour {
   virtual void Die(engine::Transform* target);
   void EnableRagdoll(engine::Transform* target);
   virtual void TargetPlayer() {}
-  virtual void TakeDamage(engine::Transform* target) {}
+  virtual void TakeDamage(engine::Transform* /*target*/) {}
 
   void VisitFields(engine::FieldVisitor& v) override;
 

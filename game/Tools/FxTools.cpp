@@ -16,15 +16,15 @@ void FxTools::VisitFields(engine::FieldVisitor& v) {
   v.Field("sprites", sprites);
 }
 
-engine::Template<engine::GameObject> FxTools::GetTemplate(std::string_view name) const {
+engine::Template<engine::GameObject> FxTools::GetTemplate(std::string_view effectName) const {
   for (const Dictionary& d : templates)
-    if (d.name == name) return d.template_;
+    if (d.name == effectName) return d.template_;
   return {};
 }
 
-std::string FxTools::GetSprite(std::string_view name) const {
+std::string FxTools::GetSprite(std::string_view spriteName) const {
   for (const SpriteDictionary& d : sprites)
-    if (d.name == name) return d.sprite;
+    if (d.name == spriteName) return d.sprite;
   return {};
 }
 
@@ -46,14 +46,14 @@ void FxTools::PlayVfx(const engine::Template<engine::GameObject>& effect, const 
   Spawn(effect, "'" + effect.path + "'", position, rotation, size);
 }
 
-void FxTools::GetNPlayVfx(std::string_view name, const engine::Vector3& position, const engine::Quaternion& rotation,
+void FxTools::GetNPlayVfx(std::string_view effectName, const engine::Vector3& position, const engine::Quaternion& rotation,
                           float size) {
-  PlayNGetVfx(name, position, rotation, size);
+  PlayNGetVfx(effectName, position, rotation, size);
 }
 
-engine::GameObject* FxTools::PlayNGetVfx(std::string_view name, const engine::Vector3& position,
+engine::GameObject* FxTools::PlayNGetVfx(std::string_view effectName, const engine::Vector3& position,
                                          const engine::Quaternion& rotation, float size) {
-  return Spawn(GetTemplate(name), "the effect '" + std::string(name) + "'", position, rotation, size);
+  return Spawn(GetTemplate(effectName), "the effect '" + std::string(effectName) + "'", position, rotation, size);
 }
 
 void FxTools::PlayVfxWithColor(const engine::Template<engine::GameObject>& effect, const engine::Vector3& position,

@@ -65,11 +65,11 @@ class EngineTest : public ::testing::Test {
     engine::World::SetCurrent(&world);
     gCalls = &calls;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = std::filesystem::path(OVITRON_TEST_TMP) / "engine" /
+    tempDir = std::filesystem::path(OVITRON_TEST_TMP) / "engine" /
            (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Resources");
-    engine::Resources::SetRoot(root / "Resources");
+    std::filesystem::remove_all(tempDir);
+    std::filesystem::create_directories(tempDir / "Resources");
+    engine::Resources::SetRoot(tempDir / "Resources");
   }
   ~EngineTest() override {
     gCalls = nullptr;
@@ -79,7 +79,7 @@ class EngineTest : public ::testing::Test {
 
   // Writes a file under the resources folder (folders made as needed).
   void WriteResource(const std::string& relativeFile, std::string_view text) {
-    std::filesystem::path file = root / "Resources" / relativeFile;
+    std::filesystem::path file = tempDir / "Resources" / relativeFile;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
@@ -117,7 +117,7 @@ class EngineTest : public ::testing::Test {
   engine::LogCapture log;
   engine::World world;
   std::vector<std::string> calls;
-  std::filesystem::path root;
+  std::filesystem::path tempDir;
   std::filesystem::path previousRoot;
 };
 

@@ -36,9 +36,9 @@ std::vector<std::string> Names(const auto& assets) {
 class ResourcesTest : public EngineTest {};
 
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefusedWithAnError) {
-  std::ofstream(root / "secret.txt") << "outside";
+  std::ofstream(tempDir / "secret.txt") << "outside";
   WriteResource("Texts/ok.txt", "inside");
-  const std::string absolute = (root / "Resources" / "Texts" / "ok").string();
+  const std::string absolute = (tempDir / "Resources" / "Texts" / "ok").string();
   const std::string paths[] = {"../secret", "Texts/../../secret", "/etc/passwd", absolute,    "Texts\\ok",
                                "C:/secret", "Texts//ok",          "./Texts/ok",  "Texts/./ok"};
   for (const std::string& p : paths) {

@@ -207,7 +207,7 @@ TEST_F(Scheduler, FixedStepsCountWithTheTimeScaleAndTheFixedStep) {
     Stepper* s = w.CreateGameObject("a")->AddComponent<Stepper>();
     for (int i = 0; i < c.frames; ++i) w.Step(c.dt);
     EXPECT_EQ(s->steps, c.steps);
-    if (c.steps) EXPECT_FLOAT_EQ(s->seenDelta, c.fixedStep) << "Time::deltaTime inside FixedUpdate is the step";
+    if (c.steps) { EXPECT_FLOAT_EQ(s->seenDelta, c.fixedStep) << "Time::deltaTime inside FixedUpdate is the step"; }
     EXPECT_NEAR(Time::time(), c.frames * c.dt * c.timeScale, 1e-5);
     EXPECT_NEAR(Time::unscaledTime(), c.frames * c.dt, 1e-5);
     EXPECT_FLOAT_EQ(Time::deltaTime(), c.dt * c.timeScale);

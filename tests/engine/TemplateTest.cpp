@@ -330,7 +330,7 @@ TEST_F(TemplateTest, BadFilesAreLoggedWithTheirNamesAndTheRunGoesOn) {
     V errors = TakeErrors();
     ASSERT_EQ(errors.size(), c.errors.size()) << ::testing::PrintToString(errors);
     for (size_t i = 0; i < errors.size(); ++i) EXPECT_NE(errors[i].find(c.errors[i]), std::string::npos) << errors[i];
-    if (root) EXPECT_LE(world.ObjectCount() - objectsBefore, 2u) << "no runaway nesting";
+    if (root) { EXPECT_LE(world.ObjectCount() - objectsBefore, 2u) << "no runaway nesting"; }
     Frames(1);
   }
   EXPECT_NE(world.RootObjects()[0]->GetComponent<Marker>(), nullptr) << "known components are still added";

@@ -161,7 +161,7 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTargetWithUpKeptUp) {
   for (const Case& c : cases) {
     t->LookAt(c.target);
     EXPECT_TRUE(Near(t->forward(), c.forward));
-    if (std::abs(c.forward.y) < 0.99f) EXPECT_NEAR(glm::dot(t->right(), Vector3(0, 1, 0)), 0, 1e-4f) << "no roll";
+    if (std::abs(c.forward.y) < 0.99f) { EXPECT_NEAR(glm::dot(t->right(), Vector3(0, 1, 0)), 0, 1e-4f) << "no roll"; }
   }
   t->LookAt({3, 0, 3});
   EXPECT_TRUE(Near(t->eulerAngles(), {0, 45, 0}, 1e-3f));

@@ -10,6 +10,7 @@
 #include "fennick/PushNotificationManager.h"
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
+#include "fennick/QBManagerJson.h"
 #include "support/RecordingMmp.h"
 
 namespace {

@@ -74,7 +74,7 @@ void Joystick::Drag(const PointerEventData& e) {
   if (RectTransform* h = handle.Get()) h->SetAnchoredPosition(input * radius * handleRange);
 }
 
-void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2 radius) {
+void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2 /*radius*/) {
   if (magnitude <= deadZone)
     input = Vector2(0);
   else if (magnitude > 1)

@@ -134,7 +134,7 @@ TEST(RecordingAudioBackend, NothingPlaysWithoutALiveClipOrVoice) {
   audio.SetVolume(voice, 1);  // ignored
   EXPECT_FALSE(audio.Play(voice));
   for (const AudioRequest& r : audio.Requests())
-    if (r.kind != AudioRequestKind::Stop) EXPECT_FALSE(r.started);
+    if (r.kind != AudioRequestKind::Stop) { EXPECT_FALSE(r.started); }
 }
 
 TEST(AudioSpatial, RollOffCurves) {

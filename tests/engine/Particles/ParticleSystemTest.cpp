@@ -161,7 +161,7 @@ TEST(ParticleSystem, StopActionRunsWhenTheSystemFinishes) {
     if (c.callStop) ps->Stop();
     fx.Step(60);
     EXPECT_EQ(!go, c.destroyed) << c.fields << (c.callStop ? " after Stop" : "");
-    if (ParticleSystem* live = ps.Get()) EXPECT_EQ(live->isPlaying(), c.playing) << c.fields;
+    if (ParticleSystem* live = ps.Get()) { EXPECT_EQ(live->isPlaying(), c.playing) << c.fields; }
   }
 }
 

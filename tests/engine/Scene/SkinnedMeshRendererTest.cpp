@@ -138,4 +138,21 @@ TEST_F(SkinnedMeshRendererTest, FirstSlotReplacedOnOneFighterLeavesTheOthersAndT
   EXPECT_EQ(Drawn(a, "Visual/Torso"), Color(1, 0, 0));  // the piece's own "#FF0000"
 }
 
+// Materials a template names but that do not load read as empty slots; two of them are not one own copy
+// handed back twice.
+TEST_F(SkinnedMeshRendererTest, EmptySlotsStayEmpty) {
+  LogCapture log;
+  auto broken = TemplateAsset::FromText(R"({"root": {"name": "Broken", "components": [{"type": "SkinnedMeshRenderer",
+    "fields": {"materials": ["Materials/Missing", "Materials/AlsoMissing", "Materials/LabWall"]}}]}})", "Test/Broken");
+  ASSERT_TRUE(broken);
+  GameObject* o = world.Instantiate(broken.get());
+  ASSERT_NE(o, nullptr);
+  auto* skin = o->GetComponent<SkinnedMeshRenderer>();
+  ASSERT_EQ(skin->SlotCount(), 3);
+  EXPECT_EQ(skin->DrawnMaterial(0), nullptr);
+  EXPECT_EQ(skin->DrawnMaterial(1), nullptr);
+  EXPECT_FALSE(skin->HasOwnMaterial(1));
+  EXPECT_EQ(skin->DrawnMaterial(2), wall);
+}
+
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(TweenTest, RewindReturnsToTheEarliestStartAndStops) {
   t->SetPosition(Vector3(0));
   Tween first = Tween::Move(t, Vector3(10, 0, 0), 2).SetEase(Ease::Linear);
   Step(5);  // x = 2.5
-  Tween second = Tween::Move(t, Vector3(0, 0, 10), 2).SetEase(Ease::Linear);
+  [[maybe_unused]] Tween second = Tween::Move(t, Vector3(0, 0, 10), 2).SetEase(Ease::Linear);
   Tween delayed = Tween::Scale(t, 3, 1).SetDelay(1);
   Step(5);
   EXPECT_NE(t->position(), Vector3(0));

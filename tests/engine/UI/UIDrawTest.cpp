@@ -33,7 +33,7 @@ struct RecordingDrawList : UIDrawList {
   };
   std::vector<Item> items;
   void Triangles(std::span<const UIVertex> v, const Sprite*, glm::vec4 color) override {
-    items.push_back({{v.begin(), v.end()}, color});
+    items.push_back({.vertices = {v.begin(), v.end()}, .color = color});
   }
   void Text(std::string_view text, glm::vec2 position, float size, glm::vec4 color, render::TextAlign align) override {
     items.push_back({{}, color, std::string(text), position, size, align});

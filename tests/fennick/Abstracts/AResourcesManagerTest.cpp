@@ -14,7 +14,11 @@ struct Settings {
   float speed = 1;
   std::string name = "none";
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, speed, name)
+// Missing keys keep their defaults.
+void from_json(const nlohmann::json& j, Settings& s) {
+  s.speed = j.value("speed", s.speed);
+  s.name = j.value("name", s.name);
+}
 
 constexpr const char* kTag = "[Fennick - Ressource Loader] ";
 

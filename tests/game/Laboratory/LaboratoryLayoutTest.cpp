@@ -189,8 +189,9 @@ TEST_F(FirstView, EveryPadSignAndStationIsOnTheScreenAndNoSignHidesAPadOrAnother
     }
     for (size_t i = 0; i < signs.size(); ++i) {
       for (size_t j = i + 1; j < signs.size(); ++j)
-        if (signs[i].holder != signs[j].holder)
+        if (signs[i].holder != signs[j].holder) {
           EXPECT_FALSE(signs[i].plate.Overlaps(signs[j].plate)) << signs[i].holder << " and " << signs[j].holder;
+        }
       for (const Holder& h : holders)
         EXPECT_FALSE(signs[i].plate.Overlaps(h.pad)) << signs[i].holder << " over the pad of " << h.name;
     }

@@ -103,7 +103,7 @@ TEST(MoneyHop, ACoinTwoUnitsAwayReachesTheModelWhileItHops) {  // a world per ca
       ++frames;
     }
     EXPECT_LT(frames / 60.0f, c.seconds) << c.where;
-    if (c.hopping) EXPECT_TRUE(engine::Tween::IsTweening(o->transform())) << c.where;
+    if (c.hopping) { EXPECT_TRUE(engine::Tween::IsTweening(o->transform())) << c.where; }
   }
 }
 

@@ -118,15 +118,15 @@ TEST(CharacterControlSpeed, TheShippedCurveGivesMostOfTheRunByAThirdOfTheTilt) {
       {1.0f, CharacterControl::RUN_SPEED, CharacterControl::RUN_SPEED},
   };
   for (const Case& c : cases) {
-    const float s = steady(c.tilt);
-    EXPECT_GE(s, c.atLeast - 1e-4f) << "tilt " << c.tilt;
-    EXPECT_LE(s, c.atMost + 1e-4f) << "tilt " << c.tilt;
+    const float speed = steady(c.tilt);
+    EXPECT_GE(speed, c.atLeast - 1e-4f) << "tilt " << c.tilt;
+    EXPECT_LE(speed, c.atMost + 1e-4f) << "tilt " << c.tilt;
   }
   float previous = 0;
   for (int percent = 15; percent <= 100; percent += 5) {
-    const float s = steady(percent / 100.0f);
-    EXPECT_GE(s, previous - 1e-4f) << percent << "% tilt";
-    previous = s;
+    const float speed = steady(percent / 100.0f);
+    EXPECT_GE(speed, previous - 1e-4f) << percent << "% tilt";
+    previous = speed;
   }
 }
 

@@ -84,7 +84,7 @@ const PlanetRow kPlanets[] = {
 // Calls through a member pointer. GCC 12's vptr check on such calls reads a stack slot that only its
 // virtual path writes, which AddressSanitizer then reports; these members are not virtual.
 template <class M, class... A>
-[[gnu::no_sanitize("vptr")]] auto Call(DataManager* d, M member, A... args) {
+__attribute__((no_sanitize("vptr"))) auto Call(DataManager* d, M member, A... args) {
   return (d->*member)(args...);
 }
 

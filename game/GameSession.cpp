@@ -7,7 +7,6 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Input/Input.h"
-#include "engine/Input/InputSystem.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Scene/SceneRenderer.h"
@@ -71,12 +70,13 @@ bool GameSession::Start() {
   LoadDeviceId();
 
   previousWorld = engine::World::CurrentOrNull();
-  world = std::make_unique<engine::World>();
+  // Without a window there is nothing to draw into: the world leaves its scene renderer out.
+  world = std::make_unique<engine::World>(engine::WorldDef{
+      .rendering = options.window != nullptr,
+      .audio = options.audioDevice ? engine::AudioOutput::Device : engine::AudioOutput::Recording});
   engine::World::SetCurrent(world.get());
-  // Input turns over first in every frame; the scene is drawn into the window when there is one.
   engine::Input::Reset();
-  engine::InputSystem::Of(*world);
-  engine::SceneRenderer::Of(*world).SetWindow(options.window);
+  if (engine::SceneRenderer* scene = engine::SceneRenderer::Of(*world)) scene->SetWindow(options.window);
 
   fennick::QBBootstrapper::ExecuteQBManager();
   if (!world->LoadScene(options.scene)) return false;

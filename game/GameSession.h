@@ -1,7 +1,7 @@
 #pragma once
-// One run of the game: the key-value store in a data directory, the world (with its input and scene
-// rendering systems), the manager root created before the first scene, the main scene, the frame loop and a
-// clean quit. Used by the executable and by tests.
+// One run of the game: the key-value store in a data directory, the world (drawn into the window when there
+// is one), the manager root created before the first scene, the main scene, the frame loop and a clean quit.
+// Used by the executable and by tests.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +24,7 @@ struct SessionOptions {
   std::string scene = "Scenes/Main";
   float frameDelta = 1.0f / 60.0f; // seconds per frame in fixed-step runs
   engine::GameWindow* window = nullptr;  // drawn into each frame when set (not owned; outlives the session)
+  bool audioDevice = false;        // sound may go to the audio device (windowed runs); else it is recorded
 };
 
 class GameSession {

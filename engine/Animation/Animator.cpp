@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Animation/AnimatorSystem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Guarded.h"
 
 namespace engine {
 
@@ -211,7 +213,7 @@ void Animator::FireEvents(int state, float from, float to) {
     auto it = eventTargets.find(e.functionName);
     if (it == eventTargets.end()) return;
     for (EventTarget& t : it->second)
-      if (Component* c = t.component.Get()) (*t.handler)(c, e);
+      if (Component* c = t.component.Get()) Guarded(*c, e.functionName, [&] { (*t.handler)(c, e); });
   };
   if (!clip->loop) {
     for (const AnimationEvent& e : clip->events)
@@ -297,18 +299,6 @@ void Animator::ApplyPose() {
     else
       apply(target, b.curve->property, fromValue + (to - fromValue) * w);
   }
-}
-
-AnimatorSystem& AnimatorSystem::Of(World& world) {
-  if (auto* s = world.GetSystem<AnimatorSystem>()) return *s;
-  return world.AddSystem<AnimatorSystem>();
-}
-
-void AnimatorSystem::Add(Animator* a) { animators.Add(a); }
-void AnimatorSystem::Remove(Animator* a) { animators.Remove(a); }
-
-void AnimatorSystem::Run(FramePhase, float deltaTime) {
-  animators.ForEachActive([deltaTime](Animator& a) { a.Advance(deltaTime); });
 }
 
 }  // namespace engine

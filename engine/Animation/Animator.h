@@ -10,7 +10,6 @@
 #include "engine/Animation/AnimationEvents.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Behaviour.h"
-#include "engine/ComponentList.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -90,19 +89,6 @@ class Animator : public Component {
   float fadeElapsed = 0;
   std::vector<std::string> warned;
   bool bound = false;
-};
-
-// Updates every enabled Animator once per frame (scaled time).
-class AnimatorSystem : public WorldSystem {
- public:
-  static AnimatorSystem& Of(World& world);
-  uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Animation); }
-  void Run(FramePhase phase, float deltaTime) override;
-  void Add(Animator* a);
-  void Remove(Animator* a);
-
- private:
-  ComponentList<Animator> animators;
 };
 
 }  // namespace engine

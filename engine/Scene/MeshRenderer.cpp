@@ -49,7 +49,9 @@ void MeshRenderer::VisitFields(FieldVisitor& v) {
   if (v.IsReading()) ownCopy.reset();
 }
 
-void MeshRenderer::OnEnable() { SceneRenderer::Of(*gameObject->world).Add(this); }
+void MeshRenderer::OnEnable() {
+  if (SceneRenderer* scene = SceneRenderer::Of(*gameObject->world)) scene->Add(this);
+}
 
 void MeshRenderer::OnDisable() {
   if (auto* s = gameObject->world->GetSystem<SceneRenderer>()) s->Remove(this);

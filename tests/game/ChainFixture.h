@@ -110,7 +110,7 @@ class ChainTest : public ::testing::Test {
     config = root->qbConfig;
     savedSoundEffect = config->SoundEffect;
     config->SoundEffect = true;
-    audio = engine::AudioSystem::Of(world).Recording();
+    audio = engine::AudioSystem::Of(world)->Recording();
   }
 
   void MakePlayer() {

@@ -644,16 +644,38 @@ void World::ApplicationPause(bool paused) {
     if (Component* c = r.Get()) Guarded(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
+bool World::NotifyQuit() {
+  std::vector<Ref<Component>> unheard;
+  for (const auto& o : objects)
+    if (o->IsAlive())
+      for (const auto& c : o->components)
+        if (!c->quitNotified && c->IsAlive()) unheard.emplace_back(c.get());
+  for (const Ref<Component>& r : unheard)
+    if (Component* c = r.Get()) {
+      c->quitNotified = true;
+      Guarded(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
+  return !unheard.empty();
+}
+
 void World::ApplicationQuit() {
   if (quitting) return;
   quitting = true;
-  std::vector<Ref<Component>> all;
-  for (const auto& o : objects)
-    if (o->IsAlive())
-      for (const auto& c : o->components) all.emplace_back(c.get());
-  for (const Ref<Component>& r : all)
-    if (Component* c = r.Get()) Guarded(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
-  for (GameObject* root : RootObjects()) DestroyObjectNow(*root);
+  // Hooks may create objects on the way (a component added in a quit hook, an object made in a destroy
+  // hook): each pass tells every component that has not heard quit yet, then destroys what is left, until
+  // nothing is. The bound only stops hooks that create without end.
+  constexpr int kMaxPasses = 64;
+  int passes = 0;
+  for (; passes < kMaxPasses; ++passes) {
+    while (passes < kMaxPasses && NotifyQuit()) ++passes;  // every quit hook before any destroy hook
+    const std::vector<GameObject*> roots = RootObjects();
+    if (roots.empty()) break;
+    for (GameObject* root : roots) DestroyObjectNow(*root);
+    FreeDead();
+  }
+  if (passes == kMaxPasses)
+    Debug::LogError("Quit: hooks kept creating objects; " + std::to_string(RootObjects().size()) +
+                    " root objects are freed without their destroy hooks");
   FreeDead();
 }
 

@@ -25,6 +25,10 @@
 //
 // Every callback into game code runs inside the frame guard (Guarded.h): what it throws is logged with its
 // object and the frame goes on.
+//
+// Quit (ApplicationQuit): every live component hears OnApplicationQuit before any destroy hook; then every
+// object is destroyed. What the hooks create on the way (in a quit or a destroy hook) hears quit in turn and
+// is destroyed too: the teardown runs until nothing is left.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -233,6 +237,8 @@ class World {
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& c);
   void FreeDead();
+  // Quit notifications to the live components that have not heard it; false when there were none.
+  bool NotifyQuit();
   uint32_t EpochOf(Behaviour* b) const;
 
   std::vector<std::unique_ptr<GameObject>> objects;

@@ -533,6 +533,32 @@ TEST_F(WorldLifecycle, QuitReachesEveryComponentBeforeAnyDestroyHook) {
   EXPECT_EQ(TakeCalls(), V{});
 }
 
+TEST_F(WorldLifecycle, QuitTeardownRunsUntilNothingIsLeft) {
+  // A quit hook adds a component to a live object; a destroy hook makes a new object that makes another
+  // one in its own destroy hook.
+  GameObject* host = world.CreateGameObject("host");
+  host->AddComponent<Probe>()->react = [](Probe& self, Hook h) {
+    if (h == Hook::Quit) self.gameObject->AddComponent<Probe>();
+  };
+  GameObject* maker = world.CreateGameObject("maker");
+  maker->AddComponent<Probe>()->react = [this](Probe& self, Hook h) {
+    if (h != Hook::OnDestroy) return;
+    world.CreateGameObject("heir")->AddComponent<Probe>()->react = [this](Probe&, Hook h2) {
+      if (h2 == Hook::OnDestroy) world.CreateGameObject("grandheir")->AddComponent<Probe>();
+    };
+  };
+  Frames(1);
+  TakeCalls();
+  world.ApplicationQuit();
+  EXPECT_EQ(TakeCallsExcept({"Awake", "OnEnable", "OnDisable"}),
+            (V{"host.Quit", "maker.Quit", "host.Quit", "host.OnDestroy", "host.OnDestroy", "maker.OnDestroy",
+               "heir.Quit", "heir.OnDestroy", "grandheir.Quit", "grandheir.OnDestroy"}))
+      << "the component added in a quit hook hears quit before any destroy hook; what destroy hooks make hears "
+         "quit and is destroyed in turn";
+  EXPECT_EQ(world.ObjectCount(), 0u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+}
+
 TEST_F(WorldLifecycle, AThrowingHookIsLoggedWithItsObjectAndTheFrameGoesOn) {
   GameObject* bad = Inactive("bad");
   bad->AddComponent<Probe>()->react = [](Probe& self, Hook h) {

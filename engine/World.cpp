@@ -15,6 +15,7 @@
 #include "engine/Particles/ParticleSystemUpdater.h"
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Rope/RopeSolver.h"
+#include "engine/Runtime.h"
 #include "engine/Scene/SceneRenderer.h"
 #include "engine/TemplateAsset.h"
 #include "engine/Tween/TweenSystem.h"
@@ -26,7 +27,13 @@ namespace engine {
 
 namespace {
 
-World* gCurrent = nullptr;
+// The current world of a run, and the fallback answered when there is none.
+struct WorldState {
+  World* current = nullptr;
+  std::unique_ptr<World> fallback;
+  bool fallbackLogged = false;
+};
+WorldState& Worlds() { return Runtime::State<WorldState>(); }
 
 constexpr uint8_t kFixedBit = 1;
 constexpr uint8_t kUpdateBit = 2;
@@ -58,7 +65,7 @@ World::World(const WorldDef& def) {
   fixedList.bit = kFixedBit;
   updateList.bit = kUpdateBit;
   lateList.bit = kLateBit;
-  if (!gCurrent) gCurrent = this;
+  if (WorldState& w = Worlds(); !w.current) w.current = this;
   // The listed order: each phase runs its systems in this order, whatever the scene holds.
   AddSystem<InputSystem>("InputSystem");
   AddSystem<ui::EventSystem>("EventSystem", *this);
@@ -80,27 +87,30 @@ World::~World() {
   // Tear down without hooks: free every object, then the systems, last made first.
   objects.clear();
   while (!systems.empty()) systems.pop_back();
-  if (gCurrent == this) gCurrent = nullptr;
+  const Runtime::SlotId id = Runtime::IdOf<WorldState>();
+  Runtime::ForEach([this, id](Runtime& r) {
+    if (WorldState* w = r.Find<WorldState>(id); w && w->current == this) w->current = nullptr;
+  });
 }
 
 World& World::Current() {
-  if (!gCurrent) {
-    // A caller that reaches the world through the statics with none current: say so, then answer a world
-    // that holds nothing, so the run goes on.
-    OVITRON_ASSERT(gCurrent && "World::Current() with no current world");
-    static bool logged = false;
-    if (!logged) {
-      logged = true;
-      Debug::LogError("World::Current() called with no current world; using an empty fallback world");
-    }
-    static World fallback(WorldDef{.rendering = false, .audio = AudioOutput::None});
-    if (gCurrent == &fallback) gCurrent = nullptr;  // never current: a new world still becomes current
-    return fallback;
+  WorldState& w = Worlds();
+  if (w.current) return *w.current;
+  // A caller that reaches the world through the statics with none current: say so, then answer a world
+  // that holds nothing, so the run goes on.
+  OVITRON_ASSERT(w.current && "World::Current() with no current world");
+  if (!w.fallbackLogged) {
+    w.fallbackLogged = true;
+    Debug::LogError("World::Current() called with no current world; using an empty fallback world");
   }
-  return *gCurrent;
+  if (!w.fallback) {
+    w.fallback = std::make_unique<World>(WorldDef{.rendering = false, .audio = AudioOutput::None});
+    w.current = nullptr;  // never current: a new world still becomes current
+  }
+  return *w.fallback;
 }
-World* World::CurrentOrNull() { return gCurrent; }
-void World::SetCurrent(World* world) { gCurrent = world; }
+World* World::CurrentOrNull() { return Worlds().current; }
+void World::SetCurrent(World* world) { Worlds().current = world; }
 
 void World::AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys) {
   if (systemsByIndex.size() <= typeIndex) systemsByIndex.resize(typeIndex + 1, nullptr);

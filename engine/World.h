@@ -102,9 +102,10 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world that static helpers (Time, Instantiate, Destroy) use. A new World becomes current when none
-  // is; the destructor clears it. With none current, Current() is a mistake of the caller: it asserts in
-  // debug builds; release builds log it once and answer an empty fallback world.
+  // The world that static helpers (Time, Instantiate, Destroy) use, kept by the current Runtime. A new
+  // World becomes current when none is; the destructor clears it. With none current, Current() is a
+  // mistake of the caller: it asserts in debug builds; release builds log it once per run and answer an
+  // empty fallback world, which is never made current.
   static World& Current();
   static World* CurrentOrNull();
   static void SetCurrent(World* world);

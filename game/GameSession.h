@@ -1,7 +1,8 @@
 #pragma once
 // One run of the game: the key-value store in a data directory, the world (drawn into the window when there
 // is one), the manager root created before the first scene, the main scene, the frame loop and a clean quit.
-// Used by the executable and by tests.
+// Used by the executable and by tests. The session owns the run's process-wide state (engine::Runtime):
+// made at Start, destroyed at Quit, so two sessions in one process start alike.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 
 namespace engine {
 class GameWindow;
+class Runtime;
 }
 
 namespace game {
@@ -40,7 +42,7 @@ class GameSession {
   void Step(float deltaTime);
   void RunFrames(int64_t frames);
   void Pause(bool paused);
-  // Quit notifications, scene teardown, store closed. Idempotent.
+  // Quit notifications, scene teardown, store closed, the run's state dropped. Idempotent.
   void Quit();
 
   engine::World& World() { return *world; }
@@ -53,9 +55,9 @@ class GameSession {
   void LoadDeviceId();
 
   SessionOptions options;
+  std::unique_ptr<engine::Runtime> runtime;
   engine::KeyValueStore store;
   std::unique_ptr<engine::World> world;
-  engine::World* previousWorld = nullptr;
   bool started = false;
   bool quit = false;
 };

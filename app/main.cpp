@@ -1,6 +1,7 @@
 // ovitron-lab: the game's executable.
 // With a display it opens the portrait window and plays in real time (frame delta = real time, at most
-// 0.1 s; vsync and a 60 fps cap) until the window closes. Headless runs use a fixed frame delta and run as
+// 0.1 s; vsync and a 60 fps cap) until the window closes. Without one it says so in one line and stops,
+// or, given --frames, runs those frames headless. Headless runs use a fixed frame delta and run as
 // fast as the machine allows. A run of N frames ends with the quit notifications. --screenshot writes the
 // last frame; headless, it is drawn once at the end in a hidden offscreen window.
 #include <algorithm>
@@ -41,8 +42,16 @@ int main(int argc, char** argv) {
   // Declared before the session: the world draws into it until the session quits.
   engine::GameWindow window;
   bool windowed = false;
-  // Without a display the window logs one line and the run goes on headless.
-  if (!cli.headless) windowed = window.Open(engine::render::WindowDesc{});
+  if (!cli.headless) {
+    windowed = window.Open(engine::render::WindowDesc{.requireDisplay = true, .logFailure = false});
+    if (!windowed) {
+      // One line; a run with a frame count goes on headless, an endless one would run unseen: it stops.
+      const bool goOn = cli.frames >= 0;
+      std::fprintf(stderr, "ovitron-lab: no window: %s; run with --headless --frames N to play without one%s\n",
+                   window.GetWindow().FailureReason().empty() ? "no working OpenGL renderer" : window.GetWindow().FailureReason().c_str(), goOn ? " (running headless now)" : "");
+      if (!goOn) return 2;
+    }
+  }
   if (!windowed && !cli.screenshot.empty()) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window.Open(engine::render::WindowDesc{.vsync = false, .hidden = true});

@@ -12,6 +12,7 @@
 #include "engine/Guarded.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Navigation/NavigationSystem.h"
+#include "engine/UI/GestureHost.h"
 #include "engine/Particles/ParticleSystemUpdater.h"
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Rope/RopeSolver.h"
@@ -69,6 +70,7 @@ World::World(const WorldDef& def) {
   // The listed order: each phase runs its systems in this order, whatever the scene holds.
   AddSystem<InputSystem>("InputSystem");
   AddSystem<ui::EventSystem>("EventSystem", *this);
+  AddSystem<ui::GestureHost>("GestureHost", *this);
   AddSystem<PhysicsWorld>("PhysicsWorld", *this);
   AddSystem<RopeSolver>("RopeSolver");
   AddSystem<TweenSystem>("TweenSystem", *this);

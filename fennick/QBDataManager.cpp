@@ -1,6 +1,7 @@
 #include "fennick/QBDataManager.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
 #include "engine/Sdk/MobileAnalyticsSdk.h"
 #include "engine/Time.h"
 #include "fennick/Abstracts/ADataManager.h"
@@ -104,8 +105,14 @@ void QBDataManager::CheckMmpEvent(int value, const std::vector<int>& milestones,
     std::string name = std::to_string(value) + endString;
     if (value == m && !IsMmpEventSent(name)) {
       // The flag is stored whether or not an attribution back-end took the event.
-      if (QBManager* root = qbManager())
-        if (MmpManager* mmp = root->mmpManager()) mmp->SendEvent(name);
+      QBManager* root = qbManager();
+      if (MmpManager* mmp = root ? root->mmpManager() : nullptr) {
+        mmp->SendEvent(name);
+      } else if (!missingMmpLogged) {
+        missingMmpLogged = true;
+        engine::Debug::LogError("[Fennick] Milestone '" + name +
+                                "' not sent: the manager root has no attribution manager; milestones are stored as sent");
+      }
       SetMmpEventSent(name, true);
       engine::sdk::MobileAnalyticsSdk::LogEvent("qb_" + name);
       return;

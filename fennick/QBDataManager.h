@@ -93,6 +93,9 @@ class QBDataManager : public BaseManager {
 
  protected:
   void Awake() override;
+
+ private:
+  bool missingMmpLogged = false;  // the empty attribution slot is reported once per manager
 };
 
 }  // namespace fennick

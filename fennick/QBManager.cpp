@@ -12,6 +12,7 @@
 #include "fennick/QBConfig.h"
 #include "fennick/QBDataManager.h"
 #include "fennick/VibrationManager.h"
+#include "fennick/Settings/SettingManager.h"
 #include "fennick/Sound/SoundManager.h"
 
 namespace fennick {
@@ -46,6 +47,7 @@ void QBManager::Register(PushNotificationManager* m) { _pushNotificationManager 
 void QBManager::Register(QBDataManager* m) { _dataManager = m; }
 void QBManager::Register(VibrationManager* m) { _vibrationManager = m; }
 void QBManager::Register(SoundManager* m) { _soundManager = m; }
+void QBManager::Register(SettingManager* m) { _settingManager = m; }
 
 bool QBManager::IsTestBuild() {
   return engine::Application::isEditor() || engine::Application::isDevelopmentBuild() ||

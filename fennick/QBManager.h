@@ -60,6 +60,7 @@ class QBManager : public BaseManager {
   void Register(QBDataManager* m);
   void Register(VibrationManager* m);
   void Register(SoundManager* m);
+  void Register(SettingManager* m);
 
   // Editor, developer build (`--dev`) or debug build.
   static bool IsTestBuild();

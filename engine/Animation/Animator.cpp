@@ -116,16 +116,33 @@ const std::string& Animator::CurrentStateName() const {
   return controller && current >= 0 ? controller->states[static_cast<size_t>(current)].name : none;
 }
 
-const AnimationClip* Animator::ClipOf(int state) const {
-  if (!controller || state < 0 || static_cast<size_t>(state) >= controller->states.size()) return nullptr;
-  return controller->states[static_cast<size_t>(state)].clip;
+void Animator::StateWeights(int state, std::vector<float>& out) const {
+  out.clear();
+  if (!controller || state < 0 || static_cast<size_t>(state) >= controller->states.size()) return;
+  const AnimatorState& s = controller->states[static_cast<size_t>(state)];
+  if (!s.IsBlend()) {
+    out.push_back(1.0f);
+    return;
+  }
+  s.blend.Weights(GetFloat(s.blend.parameterX), GetFloat(s.blend.parameterY), out);
 }
 
-float Animator::CurrentNormalizedTime() const {
-  const AnimationClip* clip = ClipOf(current);
-  float length = clip ? clip->length : 1.0f;
-  return std::max(0.0f, time) / length;
+float Animator::StateLength(int state, const std::vector<float>& w) const {
+  float length = 0, weight = 0;
+  if (state >= 0 && static_cast<size_t>(state) < bindings.size()) {
+    const std::vector<const AnimationClip*>& clips = bindings[static_cast<size_t>(state)].clips;
+    for (size_t m = 0; m < clips.size() && m < w.size(); ++m)
+      if (clips[m]) {
+        length += w[m] * clips[m]->length;
+        weight += w[m];
+      }
+  } else if (controller && state >= 0 && static_cast<size_t>(state) < controller->states.size()) {
+    if (const AnimationClip* clip = controller->states[static_cast<size_t>(state)].clip) return clip->length;
+  }
+  return weight > 0 ? std::max(length / weight, 1e-4f) : 1.0f;
 }
+
+float Animator::CurrentNormalizedTime() const { return std::max(0.0f, phase); }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
   if (!controller) return;
@@ -135,15 +152,14 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
     return;
   }
   StartState(s, 0);
-  const AnimationClip* clip = ClipOf(s);
-  time = math::Clamp01(normalizedTime) * (clip ? clip->length : 1.0f);
+  phase = math::Clamp01(normalizedTime);
 }
 
 void Animator::StartState(int state, float fade) {
   previous = fade > 0 ? current : -1;
-  previousTime = time;
+  previousPhase = phase;
   current = state;
-  time = -1e-6f;  // events at 0 fire on the first advance
+  phase = -1e-6f;  // events at 0 fire on the first advance
   fadeDuration = std::max(0.0f, fade);
   fadeElapsed = 0;
 }
@@ -153,26 +169,37 @@ void Animator::Bind() {
   bindings.assign(controller->states.size(), {});
   eventTargets.clear();
   for (size_t s = 0; s < controller->states.size(); ++s) {
-    const AnimationClip* clip = controller->states[s].clip;
-    if (!clip) continue;
-    for (const AnimationCurve3& c : clip->curves) {
-      Transform* target = c.path.empty() ? transform : transform->Find(c.path);
-      if (!target) {
-        Debug::LogWarning("Animator on '" + gameObject->name + "': clip '" + clip->name + "' moves '" + c.path +
-                          "', which is not a child; ignored");
-        continue;
+    const AnimatorState& state = controller->states[s];
+    StateBinding& binding = bindings[s];
+    if (state.IsBlend())
+      for (const BlendMotion& m : state.blend.motions) binding.clips.push_back(m.clip);
+    else
+      binding.clips.push_back(state.clip);
+    for (size_t m = 0; m < binding.clips.size(); ++m) {
+      const AnimationClip* clip = binding.clips[m];
+      if (!clip) continue;
+      for (const AnimationCurve3& c : clip->curves) {
+        Transform* target = c.path.empty() ? transform : transform->Find(c.path);
+        if (!target) {
+          Debug::LogWarning("Animator on '" + gameObject->name + "': clip '" + clip->name + "' moves '" + c.path +
+                            "', which is not a child; ignored");
+          continue;
+        }
+        auto same = [&](const Channel& ch) { return ch.target.Get() == target && ch.property == c.property; };
+        auto it = std::find_if(binding.channels.begin(), binding.channels.end(), same);
+        if (it == binding.channels.end()) {
+          binding.channels.push_back(Channel{target, c.property, std::vector<const AnimationCurve3*>(binding.clips.size())});
+          it = binding.channels.end() - 1;
+        }
+        it->curves[m] = &c;
       }
-      bindings[s].push_back({target, &c});
-    }
-    for (const AnimationEvent& e : clip->events) {
-      if (eventTargets.count(e.functionName)) continue;
-      std::vector<EventTarget>& targets = eventTargets[e.functionName];
-      for (const auto& comp : gameObject->Components())
-        if (const AnimationEvents::Handler* h = AnimationEvents::Find(comp->TypeKey(), e.functionName))
-          targets.push_back({comp.get(), h});
-      if (targets.empty())
-        Debug::LogWarning("Animator on '" + gameObject->name + "': no component takes the event '" + e.functionName +
-                          "' of clip '" + clip->name + "'");
+      for (const AnimationEvent& e : clip->events) {
+        if (eventTargets.count(e.functionName)) continue;
+        std::vector<EventTarget>& targets = eventTargets[e.functionName].targets;
+        for (const auto& comp : gameObject->Components())
+          if (const AnimationEvents::Handler* h = AnimationEvents::Find(comp->TypeKey(), e.functionName))
+            targets.push_back({comp.get(), h});
+      }
     }
   }
 }
@@ -205,19 +232,32 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
   }
 }
 
-void Animator::FireEvents(int state, float from, float to) {
-  const AnimationClip* clip = ClipOf(state);
-  if (!clip || clip->events.empty() || to <= from) return;
+void Animator::Fire(const AnimationEvent& e) {
+  auto it = eventTargets.find(e.functionName);
+  if (it == eventTargets.end()) return;
+  EventBinding& binding = it->second;
+  if (binding.targets.empty() && !binding.reported) {
+    binding.reported = true;
+    Debug::LogWarning("Animator on '" + gameObject->name + "': no component takes the event '" + e.functionName + "'");
+  }
+  for (EventTarget& t : binding.targets)
+    if (Component* c = t.component.Get()) Guarded(*c, e.functionName, [&] { (*t.handler)(c, e); });
+}
+
+void Animator::FireEvents(int state, const std::vector<float>& w, float from, float to) {
+  if (state < 0 || static_cast<size_t>(state) >= bindings.size() || to <= from) return;
+  const std::vector<const AnimationClip*>& clips = bindings[static_cast<size_t>(state)].clips;
+  size_t heaviest = 0;
+  for (size_t m = 1; m < clips.size() && m < w.size(); ++m)
+    if (w[m] > w[heaviest]) heaviest = m;
+  const AnimationClip* clip = heaviest < clips.size() ? clips[heaviest] : nullptr;
+  if (!clip || clip->events.empty()) return;
   const float length = clip->length;
-  auto fire = [&](const AnimationEvent& e) {
-    auto it = eventTargets.find(e.functionName);
-    if (it == eventTargets.end()) return;
-    for (EventTarget& t : it->second)
-      if (Component* c = t.component.Get()) Guarded(*c, e.functionName, [&] { (*t.handler)(c, e); });
-  };
+  from *= length;
+  to *= length;
   if (!clip->loop) {
     for (const AnimationEvent& e : clip->events)
-      if (e.time > from && e.time <= to) fire(e);
+      if (e.time > from && e.time <= to) Fire(e);
     return;
   }
   // Looping: every pass over an event time between from and to fires it (a few passes at most per frame).
@@ -225,7 +265,7 @@ void Animator::FireEvents(int state, float from, float to) {
   for (int pass = 0; pass < 8 && base <= to; ++pass, base += length)
     for (const AnimationEvent& e : clip->events) {
       float t = base + e.time;
-      if (t > from && t <= to) fire(e);
+      if (t > from && t <= to) Fire(e);
     }
 }
 
@@ -234,12 +274,14 @@ void Animator::Advance(float deltaTime) {
   if (!bound) Bind();
   const float dt = deltaTime * speed;
   const AnimatorState& state = controller->states[static_cast<size_t>(current)];
-  float from = time;
-  time += dt * state.speed;
-  FireEvents(current, from, time);
+  StateWeights(current, weights);
+  float from = phase;
+  phase += dt * state.speed / StateLength(current, weights);
+  FireEvents(current, weights, from, phase);
   if (previous >= 0) {
     fadeElapsed += dt;
-    previousTime += dt * controller->states[static_cast<size_t>(previous)].speed;
+    StateWeights(previous, previousWeights);
+    previousPhase += dt * controller->states[static_cast<size_t>(previous)].speed / StateLength(previous, previousWeights);
     if (fadeElapsed >= fadeDuration) {
       previous = -1;
       fadeDuration = 0;
@@ -261,43 +303,76 @@ void Animator::Advance(float deltaTime) {
   ApplyPose();
 }
 
+void Animator::SamplePose(int state, const std::vector<float>& w, float at, std::vector<Sample>& out) const {
+  out.clear();
+  if (state < 0 || static_cast<size_t>(state) >= bindings.size()) return;
+  const StateBinding& binding = bindings[static_cast<size_t>(state)];
+  at = std::max(0.0f, at);
+  for (const Channel& ch : binding.channels) {
+    Transform* target = ch.target.Get();
+    if (!target) continue;
+    Sample sample{target, ch.property};
+    float total = 0;
+    int used = 0;
+    Vector3 sum(0);
+    Quaternion q(0, 0, 0, 0);
+    for (size_t m = 0; m < ch.curves.size() && m < w.size(); ++m) {
+      const AnimationCurve3* curve = ch.curves[m];
+      if (!curve || w[m] <= 0) continue;
+      const AnimationClip* clip = binding.clips[m];
+      const float seconds = clip->loop ? std::fmod(at * clip->length, clip->length) : std::min(at, 1.0f) * clip->length;
+      const Vector3 v = curve->Sample(seconds);
+      sample.value = v;
+      if (ch.property == AnimatedProperty::LocalRotation) {
+        Quaternion r = math::Euler(v);
+        if (used > 0 && glm::dot(q, r) < 0) r = -r;  // the same hemisphere, so the mean is the short way
+        q += r * w[m];
+        sample.rotation = math::Euler(v);
+      } else {
+        sum += v * w[m];
+      }
+      total += w[m];
+      ++used;
+    }
+    if (used == 0) continue;
+    if (used > 1) {
+      if (ch.property == AnimatedProperty::LocalRotation)
+        sample.rotation = glm::normalize(q);
+      else
+        sample.value = sum / total;
+    }
+    out.push_back(sample);
+  }
+}
+
 void Animator::ApplyPose() {
   if (current < 0 || bindings.empty() || GetLayerWeight(0) <= 0) return;
-  auto sampleTime = [this](int state, float t) {
-    const AnimationClip* clip = ClipOf(state);
-    if (!clip) return 0.0f;
-    t = std::max(0.0f, t);
-    return clip->loop ? std::fmod(t, clip->length) : std::min(t, clip->length);
-  };
-  auto apply = [](Transform* target, AnimatedProperty prop, const Vector3& v) {
-    switch (prop) {
-      case AnimatedProperty::LocalPosition: target->SetLocalPosition(v); break;
-      case AnimatedProperty::LocalRotation: target->SetLocalRotation(math::Euler(v)); break;
-      case AnimatedProperty::LocalScale: target->SetLocalScale(v); break;
+  auto apply = [](const Sample& s) {
+    switch (s.property) {
+      case AnimatedProperty::LocalPosition: s.target->SetLocalPosition(s.value); break;
+      case AnimatedProperty::LocalRotation: s.target->SetLocalRotation(s.rotation); break;
+      case AnimatedProperty::LocalScale: s.target->SetLocalScale(s.value); break;
     }
   };
-  const float t = sampleTime(current, time);
+  StateWeights(current, weights);  // a transition of this update may have changed the states
+  SamplePose(current, weights, phase, pose);
   if (previous < 0 || fadeDuration <= 0) {
-    for (const Binding& b : bindings[static_cast<size_t>(current)])
-      if (Transform* target = b.target.Get()) apply(target, b.curve->property, b.curve->Sample(t));
+    for (const Sample& s : pose) apply(s);
     return;
   }
   const float w = math::Clamp01(fadeElapsed / fadeDuration);
-  const float tp = sampleTime(previous, previousTime);
-  for (const Binding& b : bindings[static_cast<size_t>(current)]) {
-    Transform* target = b.target.Get();
-    if (!target) continue;
-    Vector3 to = b.curve->Sample(t);
-    Vector3 fromValue = to;
-    for (const Binding& pb : bindings[static_cast<size_t>(previous)])
-      if (pb.target.Get() == target && pb.curve->property == b.curve->property) {
-        fromValue = pb.curve->Sample(tp);
+  StateWeights(previous, previousWeights);
+  SamplePose(previous, previousWeights, previousPhase, previousPose);
+  for (Sample& s : pose) {
+    for (const Sample& p : previousPose)
+      if (p.target == s.target && p.property == s.property) {
+        if (s.property == AnimatedProperty::LocalRotation)
+          s.rotation = glm::slerp(p.rotation, s.rotation, w);
+        else
+          s.value = p.value + (s.value - p.value) * w;
         break;
       }
-    if (b.curve->property == AnimatedProperty::LocalRotation)
-      target->SetLocalRotation(glm::slerp(math::Euler(fromValue), math::Euler(to), w));
-    else
-      apply(target, b.curve->property, fromValue + (to - fromValue) * w);
+    apply(s);
   }
 }
 

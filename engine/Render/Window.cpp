@@ -36,12 +36,23 @@ void SetContextAttributes(int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
 
+// SDL falls back to drivers that draw nowhere when no display answers; asked for by name they are wanted.
+bool ShowsOnDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 }  // namespace
 
 Window::~Window() { Close(); }
 
 bool Window::Fail(const std::string& reason) {
-  Debug::LogWarning("Window '" + title + "' not opened: " + reason + "; running without a window");
+  failure = reason;
+  if (logFailure) Debug::LogWarning("Window '" + title + "' not opened: " + reason + "; running without a window");
   Close();
   return false;
 }
@@ -49,9 +60,13 @@ bool Window::Fail(const std::string& reason) {
 bool Window::Open(const WindowDesc& desc) {
   Close();
   title = desc.title;
+  logFailure = desc.logFailure;
+  failure.clear();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return Fail(std::string("no display (") + SDL_GetError() + ")");
   videoInit = true;
+  if (desc.requireDisplay && !ShowsOnDisplay())
+    return Fail(std::string("no display (SDL fell back to its '") + SDL_GetCurrentVideoDriver() + "' video driver)");
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;

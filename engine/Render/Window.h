@@ -20,6 +20,10 @@ struct WindowDesc {
   bool vsync = true;       // wait for the display's refresh on SwapBuffers where the driver allows it
   bool hidden = false;     // create the window without showing it
   int msaaSamples = 0;     // multisampling; falls back to none when the driver refuses
+  // Refuse video drivers that show nothing (offscreen, dummy), which SDL falls back to without a display,
+  // unless SDL_VIDEODRIVER names them.
+  bool requireDisplay = false;
+  bool logFailure = true;  // false: the caller reports FailureReason() itself
 };
 
 class Window {
@@ -34,6 +38,8 @@ class Window {
   // Destroys the context and the window; safe to call when closed.
   void Close();
   bool IsOpen() const { return window != nullptr; }
+  // Why the last Open failed (empty after a success).
+  const std::string& FailureReason() const { return failure; }
 
   // Window size in window pixels: the space of pointer positions and of the 2D overlay.
   glm::ivec2 PixelSize() const;
@@ -59,6 +65,8 @@ class Window {
 
  private:
   bool Fail(const std::string& reason);
+  bool logFailure = true;
+  std::string failure;
 
   SDL_Window* window = nullptr;
   void* context = nullptr;  // SDL_GLContext

@@ -19,4 +19,11 @@ void Material::CopyFrom(const Material& other) {
   transparent = other.transparent;
 }
 
+std::unique_ptr<Material> Material::MakeInstance() const {
+  auto copy = std::make_unique<Material>();
+  copy->CopyFrom(*this);
+  copy->name = name + " (Instance)";
+  return copy;
+}
+
 }  // namespace engine

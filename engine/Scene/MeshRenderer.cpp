@@ -6,19 +6,49 @@
 #include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectCopier.h"
 #include "engine/Scene/SceneRenderer.h"
+#include "engine/Scene/SkinnedMeshRenderer.h"
 
 namespace engine {
 
 static const bool registered = RegisterComponent<MeshRenderer>("MeshRenderer");
+// A copy draws as the original does now, own material copies included.
+static const bool copies = RegisterCopyHook<MeshRenderer>(
+    [](MeshRenderer& copy, const MeshRenderer& original) { copy.CopyMaterialsFrom(original); });
 
 Material* MeshRenderer::material() {
-  if (!ownCopy) {
-    ownCopy = std::make_unique<Material>();
-    ownCopy->CopyFrom(*sharedMaterial());
-    ownCopy->name = sharedMaterial()->name + " (Instance)";
-  }
+  if (!ownCopy) ownCopy = sharedMaterial()->MakeInstance();
   return ownCopy.get();
+}
+
+SkinnedMeshRenderer* MeshRenderer::Skin() const {
+  if (slot < 0) return nullptr;
+  if (SkinnedMeshRenderer* s = skin.Get()) return s;
+  skin = gameObject ? gameObject->GetComponentInParent<SkinnedMeshRenderer>() : nullptr;
+  if (!skin && !warnedNoSkin && gameObject) {
+    warnedNoSkin = true;
+    Debug::LogWarning("MeshRenderer on '" + gameObject->name + "' draws slot " + std::to_string(slot) +
+                      " of a SkinnedMeshRenderer, but neither it nor a parent has one; drawing its own material");
+  }
+  return skin.Get();
+}
+
+const Material& MeshRenderer::DrawnMaterial() const {
+  if (const SkinnedMeshRenderer* s = Skin())
+    if (const Material* m = s->DrawnMaterial(slot)) return *m;
+  return ownCopy ? *ownCopy : sharedAsset ? *sharedAsset : surface;
+}
+
+void MeshRenderer::CopyMaterialsFrom(const MeshRenderer& other) {
+  if (&other == this) return;
+  sharedAsset = other.sharedAsset;
+  surface.CopyFrom(other.surface);
+  ownCopy.reset();
+  if (other.ownCopy) {
+    ownCopy = std::make_unique<Material>();
+    ownCopy->CopyFrom(*other.ownCopy);
+  }
 }
 
 void MeshRenderer::SetSharedMaterial(Material* value) {
@@ -46,7 +76,11 @@ void MeshRenderer::VisitFields(FieldVisitor& v) {
   v.Field("color", surface.color);
   v.Field("texture", surface.texture);
   v.Field("transparent", surface.transparent);
-  if (v.IsReading()) ownCopy.reset();
+  v.Field("slot", slot);
+  if (v.IsReading()) {
+    ownCopy.reset();
+    skin.Reset();
+  }
 }
 
 void MeshRenderer::OnEnable() {

@@ -1,10 +1,13 @@
 #include "engine/Tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "engine/Scene/Material.h"
+#include "engine/Transform.h"
 #include "engine/Tween/TweenSystem.h"
 
 namespace engine {
@@ -151,6 +154,33 @@ Tween Tween::LocalRotateQuaternion(Transform* t, const Quaternion& to, float d) 
   return RotateTween(t, Prop::LocalRotation, Vector3(0), &to, d, RotateMode::Fast, "LocalRotateQuaternion");
 }
 
+Tween Tween::LookAt(Transform* t, const Vector3& point, float d, bool verticalAxisOnly) {
+  Quaternion end(1, 0, 0, 0);
+  if (t) {
+    const Quaternion now = t->rotation();
+    end = now;
+    Vector3 toPoint = point - t->position();
+    if (verticalAxisOnly) {
+      toPoint.y = 0;
+      Vector3 forward = t->forward();
+      forward.y = 0;
+      if (glm::dot(toPoint, toPoint) > 1e-12f) {
+        if (glm::dot(forward, forward) > 1e-12f) {
+          const Vector3 a = glm::normalize(forward), b = glm::normalize(toPoint);
+          // Signed angle about +Y in this left-handed frame: positive turns +Z toward +X.
+          const float yaw = std::atan2(a.z * b.x - a.x * b.z, glm::dot(a, b)) * math::kRad2Deg;
+          end = math::AngleAxis(yaw, math::Up()) * now;
+        } else {
+          end = math::LookRotation(toPoint);
+        }
+      }
+    } else if (glm::dot(toPoint, toPoint) > 1e-12f) {
+      end = math::LookRotation(toPoint);
+    }
+  }
+  return RotateTween(t, Prop::Rotation, Vector3(0), &end, d, RotateMode::Fast, "LookAt");
+}
+
 Tween Tween::Scale(Transform* t, const Vector3& to, float d) {
   return TweenSystem::MakeVector(t, Prop::LocalScale, Shape::Lerp, to, kXYZ, d, "Scale");
 }
@@ -227,6 +257,24 @@ Tween Tween::Fade(std::function<Color()> getter, std::function<void(const Color&
   return TweenSystem::MakeGetter([g = std::move(getter)] { return FromColor(g()); },
                                  [s = std::move(setter)](const Vector4& v) { s(ToColor(v)); }, Vector4(0, 0, 0, alpha),
                                  kAlpha, kRGBA, d, "Fade");
+}
+
+namespace {
+bool HasMaterial(const Material* m, const char* what) {
+  if (m) return true;
+  Debug::LogError(std::string("Tween::") + what + ": no material given; no tween made");
+  return false;
+}
+}  // namespace
+
+Tween Tween::MaterialColor(Material* m, const Color& to, float d) {
+  if (!HasMaterial(m, "MaterialColor")) return {};
+  return To([m] { return m->color; }, [m](const Color& c) { m->color = c; }, to, d).SetTarget(m);
+}
+
+Tween Tween::MaterialFade(Material* m, float alpha, float d) {
+  if (!HasMaterial(m, "MaterialFade")) return {};
+  return Fade([m] { return m->color; }, [m](const Color& c) { m->color = c; }, alpha, d).SetTarget(m);
 }
 
 namespace {

@@ -31,6 +31,7 @@
 
 namespace engine {
 
+class Material;
 class Object;
 class Transform;
 class TweenSystem;
@@ -62,6 +63,13 @@ class Tween {
   // Rotation to a quaternion, the shortest way.
   static Tween RotateQuaternion(Transform* transform, const Quaternion& to, float duration);
   static Tween LocalRotateQuaternion(Transform* transform, const Quaternion& to, float duration);
+  // Turns the transform, the shortest way, until its forward points at worldPoint (its up as near the
+  // world's up as it can be). verticalAxisOnly: the turn is about the world's vertical axis alone (the
+  // point's height is ignored, any tilt is kept). The end rotation is worked out from where the transform
+  // stands when the tween is made; a point where it stands (or, vertical axis only, straight above or below
+  // it) turns nothing. A fighter that turns toward its target on every step kills its previous turn first:
+  //   turn.Kill(); turn = Tween::LookAt(transform, target->position(), 0.2f, true);
+  static Tween LookAt(Transform* transform, const Vector3& worldPoint, float duration, bool verticalAxisOnly = false);
   // Local scale.
   static Tween Scale(Transform* transform, const Vector3& to, float duration);
   static Tween Scale(Transform* transform, float to, float duration);
@@ -105,6 +113,10 @@ class Tween {
   // The alpha of a colour only; red, green and blue are read back every update and left as they are.
   static Tween Fade(std::function<Color()> getter, std::function<void(const Color&)> setter, float alpha,
                     float duration);
+  // The colour (or only its alpha) of a material; the material is the target, so the tween dies silently
+  // with it (a renderer's own copy goes with its renderer). nullptr: logged, no tween.
+  static Tween MaterialColor(Material* material, const Color& to, float duration);
+  static Tween MaterialFade(Material* material, float alpha, float duration);
   // A value handed to onUpdate every update, from `from` to `to`.
   static Tween Value(float from, float to, float duration, std::function<void(float)> onUpdate);
   static Tween Value(const Vector3& from, const Vector3& to, float duration,

@@ -59,6 +59,18 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
   transform->SetLocalPosition({anchorReference.x + p.x, anchorReference.y + p.y, local.z});
 }
 
+void RectTransform::SetOffsetMin(Vector2 value) {
+  const Vector2 change = value - offsetMin();
+  sizeDelta -= change;
+  SetAnchoredPosition(anchoredPosition() + change * (Vector2(1) - pivot));
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+  const Vector2 change = value - offsetMax();
+  sizeDelta += change;
+  SetAnchoredPosition(anchoredPosition() + change * pivot);
+}
+
 void RectTransform::SetSize(Vector2 s) {
   sizeDelta = s - (anchorMax - anchorMin) * parentRectAtLayout.size();
   rectLocal = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};

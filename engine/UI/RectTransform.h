@@ -56,6 +56,13 @@ class RectTransform final : public Component {
   // Sets sizeDelta so the size becomes s with the current anchors and the parent's last rect.
   void SetSize(Vector2 s);
   void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min, anchorMax = max; }
+  // Offset of the rect's lower-left corner from the lower-left anchor, and of its upper-right corner from the
+  // upper-right anchor (canvas units). Setting one moves that corner only: the size and the anchored
+  // position change, the other corner stays.
+  Vector2 offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
+  Vector2 offsetMax() const { return anchoredPosition() + sizeDelta * (Vector2(1) - pivot); }
+  void SetOffsetMin(Vector2 value);
+  void SetOffsetMax(Vector2 value);
 
   // The rect in local space from the last layout (its origin is the pivot).
   const Rect& rect() const { return rectLocal; }

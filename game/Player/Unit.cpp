@@ -13,6 +13,7 @@ void Unit::VisitFields(engine::FieldVisitor& v) {
 
 void Unit::Awake() {
   QBBehaviour::Awake();
+  _agent = gameObject->GetComponent<engine::NavMeshAgent>();
   _collider = gameObject->GetComponent<engine::Collider>();
   _rigidbody = gameObject->GetComponent<engine::Rigidbody>();
   _ragdollBehaviour = gameObject->GetComponent<RagdollBehaviour>();

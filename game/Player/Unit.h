@@ -1,6 +1,7 @@
 #pragma once
 // Base of the player's motion controller: cached body parts and the death-and-ragdoll path (which nothing
 // in the game triggers: the player's model never takes damage).
+#include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "game/Utils/QBBehaviour.h"
@@ -25,9 +26,11 @@ class Unit : public QBBehaviour {
   void VisitFields(engine::FieldVisitor& v) override;
 
  protected:
-  // Caches the collider, rigid body, ragdoll and AnimationManager of the same object (and runs its Init).
+  // Caches the navigation agent, collider, rigid body, ragdoll and AnimationManager of the same object (and
+  // runs the AnimationManager's Init).
   void Awake() override;
 
+  engine::Ref<engine::NavMeshAgent> _agent;
   engine::Ref<engine::Collider> _collider;
   engine::Ref<engine::Rigidbody> _rigidbody;
   engine::Ref<RagdollBehaviour> _ragdollBehaviour;

@@ -127,3 +127,19 @@ TEST(HeadlessRun, BadOptionsAreRefusedWithAMessage) {
 }
 
 }  // namespace
+
+// Without a display SDL falls back to a driver that draws nowhere: the game says so in one line and how to
+// run headless; an endless run stops, a run with a frame count goes on headless.
+TEST(HeadlessRun, NoDisplaySaysSoInOneLine) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+  const fs::path dir = FreshDir("no-display");
+  RunResult endless = RunGame("--data-dir " + dir.string(), noDisplay);
+  EXPECT_EQ(endless.exitCode, 2) << endless.output;
+  EXPECT_EQ(Count(endless.output, "no window"), 1) << endless.output;
+  EXPECT_NE(endless.output.find("--headless"), std::string::npos) << endless.output;
+
+  RunResult counted = RunGame("--frames 5 --data-dir " + dir.string(), noDisplay);
+  EXPECT_EQ(counted.exitCode, 0) << counted.output;
+  EXPECT_EQ(Count(counted.output, "no window"), 1) << counted.output;
+  EXPECT_NE(counted.output.find("running headless"), std::string::npos) << counted.output;
+}

@@ -57,7 +57,7 @@ TEST_F(WorldLifecycle, OneFrameRunsEveryPhaseInTheDocumentedOrder) {
 
   Frames(1);
   EXPECT_EQ(TakeCalls(),
-            (V{"Input:InputSystem", "Input:EventSystem", "a.Start", "a.FixedUpdate", "FixedStep:PhysicsWorld",
+            (V{"Input:InputSystem", "Input:EventSystem", "Input:GestureHost", "a.Start", "a.FixedUpdate", "FixedStep:PhysicsWorld",
                "FixedStep:RopeSolver", "a.Update", "delayed", "routine", "Tweens:TweenSystem",
                "Navigation:NavigationSystem", "Animation:RopeSolver", "Animation:AnimatorSystem",
                "Animation:ParticleSystemUpdater", "a.LateUpdate", "Camera:CameraSystem", "Render:SceneRenderer",

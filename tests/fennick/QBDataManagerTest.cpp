@@ -110,6 +110,10 @@ TEST(QBDataManagerRuns, MilestoneFlagIsStoredWhenNoAttributionManagerTookTheEven
   data->IncrementLevelPlayed(3, true);
   EXPECT_TRUE(data->IsMmpEventSent("3_level_reached"));
   EXPECT_EQ(TestWorld::SdkEvents("qb_3_level_reached"), 1);
+  // The empty slot is said once, not at every milestone.
+  data->IncrementLevelPlayed(5, true);
+  EXPECT_TRUE(data->IsMmpEventSent("5_level_reached"));
+  EXPECT_EQ(t.logs.Count(engine::LogLevel::Error, "no attribution manager"), 1);
 }
 
 TEST_F(QBDataManagerTest, EffectsSwitchFollowsItsVolumeAndMusicDoesNot) {

@@ -108,7 +108,8 @@ TEST(GameStates, FirstFrameShowsHomeWithTheFirstMap) {
   EXPECT_FALSE(game->menuGame->gameObject->activeSelf());
   EXPECT_FALSE(game->menuLose->gameObject->activeSelf());
   EXPECT_FALSE(game->menuWin->gameObject->activeSelf());
-  EXPECT_EQ(game->menuHome->tCurrentLevel, "LEVEL 1");
+  ASSERT_TRUE(game->menuHome->tCurrentLevel);
+  EXPECT_EQ(game->menuHome->tCurrentLevel->text, "LEVEL 1");
   EXPECT_EQ(run.MapName(), "Map0");
   EXPECT_EQ(game->map->transform->parent(), game->transform);
   ASSERT_TRUE(game->trash);
@@ -177,7 +178,8 @@ TEST(GameStates, NextButtonAfterAWinShowsHomeThenPlaysTheNextLevel) {
   EXPECT_FALSE(game->menuHome->gameObject->activeSelf());
   EXPECT_TRUE(game->menuGame->gameObject->activeSelf());
   EXPECT_FALSE(game->menuHome->isDisplayingAfterWin);
-  EXPECT_EQ(game->menuHome->tCurrentLevel, "LEVEL 2");
+  ASSERT_TRUE(game->menuHome->tCurrentLevel);
+  EXPECT_EQ(game->menuHome->tCurrentLevel->text, "LEVEL 2");
   EXPECT_EQ(MapProbe::built, builtBeforeWin + 2) << "once at the win, once at the end of the Home entry";
   ASSERT_EQ(run.analytics()->Games().size(), 2u);
   EXPECT_EQ(run.analytics()->Games()[1].level, 2);

@@ -4,9 +4,9 @@
 //   fightergen [--out DIR]
 // DIR defaults to the project's assets/Resources.
 //
-// Sections: [JSON] helpers, [CLIPS] animator controllers and clips, [BIPED] upright bodies, [DINO] tailed
-// bodies, [CREATURES] the twenty fighters, [FETUS] the two fetuses, [ENEMIES] enemy kinds and waves,
-// [SCENE] the ResourcesManager's fields.
+// Sections: [BIPED] upright bodies, [DINO] tailed bodies, [CREATURES] the twenty fighters, [FETUS] the two
+// fetuses, [ENEMIES] enemy kinds and waves, [SCENE] the ResourcesManager's fields. The animation is
+// FighterAnimation's, the materials FighterSkin's.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,184 +16,13 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-namespace fs = std::filesystem;
+#include "tools/fightergen/FighterAnimation.h"
+#include "tools/fightergen/FighterJson.h"
+#include "tools/fightergen/FighterSkin.h"
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------[JSON]
-using J = nlohmann::ordered_json;
-
-struct V3 {
-  double x = 0, y = 0, z = 0;
-};
-constexpr V3 kOne{1, 1, 1};
-
-J Vec(V3 v) { return J::array({v.x, v.y, v.z}); }
-
-// An object; position, rotation (Euler degrees) and scale are written only when not the defaults.
-J Node(std::string_view name, V3 position = {}, V3 rotation = {}, V3 scale = kOne) {
-  J o;
-  o["name"] = name;
-  if (position.x != 0 || position.y != 0 || position.z != 0) o["position"] = Vec(position);
-  if (rotation.x != 0 || rotation.y != 0 || rotation.z != 0) o["rotation"] = Vec(rotation);
-  if (scale.x != 1 || scale.y != 1 || scale.z != 1) o["scale"] = Vec(scale);
-  return o;
-}
-
-// An object drawing one primitive. A colour with an alpha ("#RRGGBBAA") is drawn transparent.
-J Shape(std::string_view name, std::string_view mesh, std::string_view color, V3 position, V3 scale,
-        V3 rotation = {}) {
-  J o = Node(name, position, rotation, scale);
-  J fields;
-  fields["mesh"] = mesh;
-  fields["color"] = color;
-  if (color.size() == 9) fields["transparent"] = true;
-  o["components"] = J::array({J{{"type", "MeshRenderer"}, {"fields", fields}}});
-  return o;
-}
-
-J& Add(J& parent, J child) {
-  parent["children"].push_back(std::move(child));
-  return parent["children"].back();
-}
-
-J Component(std::string_view type, J fields) {
-  J c;
-  c["type"] = type;
-  if (!fields.is_null()) c["fields"] = std::move(fields);
-  return c;
-}
-
-void Write(const fs::path& file, const J& doc) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << doc.dump(1) << "\n";
-  std::printf("%s\n", file.string().c_str());
-}
-
-// -------------------------------------------------------------------------------------------[CLIPS]
-// Every clip of a controller keys the same transforms, so a cross-fade never leaves a limb where the
-// previous state put it.
-struct Key {
-  double t;
-  V3 v;
-};
-struct Curve {
-  std::string path;
-  int property;  // 0 local position, 1 local rotation, 2 local scale
-  std::vector<Key> keys;
-};
-
-J Clip(double length, const std::vector<Curve>& curves) {
-  J list = J::array();
-  for (const Curve& c : curves) {
-    J keys = J::array();
-    for (const Key& k : c.keys) keys.push_back(J{{"t", k.t}, {"v", Vec(k.v)}});
-    list.push_back(J{{"path", c.path}, {"property", c.property}, {"keys", keys}});
-  }
-  return J{{"type", "AnimationClip"}, {"fields", {{"length", length}, {"loop", true}, {"curves", list}}}};
-}
-
-Curve Pos(std::string path, std::vector<Key> keys) { return {std::move(path), 0, std::move(keys)}; }
-Curve Rot(std::string path, std::vector<Key> keys) { return {std::move(path), 1, std::move(keys)}; }
-
-// The fighter motor's parameters: "Forward", "Turn", "Attacks" (-1: no attack) and "Win".
-J Controller(const std::string& folder) {
-  auto cond = [](const char* parameter, int mode, double threshold) {
-    return J{{"parameter", parameter}, {"mode", mode}, {"threshold", threshold}};
-  };
-  auto transition = [](const char* from, const char* to, J condition, double duration) {
-    return J{{"from", from}, {"to", to}, {"conditions", J::array({condition})}, {"duration", duration}};
-  };
-  constexpr int kIf = 0, kGreater = 2, kLess = 3;
-  J parameters = J::array({J{{"name", "Forward"}, {"type", 0}}, J{{"name", "Turn"}, {"type", 0}},
-                           J{{"name", "Attacks"}, {"type", 0}, {"float", -1.0}}, J{{"name", "Win"}, {"type", 2}}});
-  J states = J::array();
-  for (const char* s : {"Idle", "Walk", "Attack", "Win"}) states.push_back(J{{"name", s}, {"clip", folder + "/" + s}});
-  J transitions = J::array({
-      transition("Any", "Win", cond("Win", kIf, 0), 0.2),
-      transition("Idle", "Attack", cond("Attacks", kGreater, -0.5), 0.1),
-      transition("Walk", "Attack", cond("Attacks", kGreater, -0.5), 0.1),
-      transition("Attack", "Idle", cond("Attacks", kLess, -0.5), 0.15),
-      transition("Idle", "Walk", cond("Forward", kGreater, 0.1), 0.15),
-      transition("Walk", "Idle", cond("Forward", kLess, 0.1), 0.15),
-  });
-  return J{{"type", "AnimatorController"},
-           {"fields", {{"parameters", parameters}, {"states", states}, {"defaultState", "Idle"}, {"transitions", transitions}}}};
-}
-
-const std::string kBipedAnim = "Fighters/Biped";
-const std::string kDinoAnim = "Fighters/Dino";
-
-void WriteBipedAnimation(const fs::path& out) {
-  const std::string b = "Visual/Body", legL = b + "/LegL", legR = b + "/LegR", armL = b + "/ArmL",
-                    armR = b + "/ArmR", head = b + "/Head";
-  auto still = [](std::string path, V3 v) { return Rot(std::move(path), {{0, v}}); };
-  const fs::path dir = out / kBipedAnim;
-  Write(dir / "Controller.asset.json", Controller(kBipedAnim));
-  Write(dir / "Idle.asset.json",
-        Clip(2, {Pos(b, {{0, {}}, {1, {0, 0.03, 0}}, {2, {}}}), still(b, {}), still(legL, {}), still(legR, {}),
-                 Rot(armL, {{0, {0, 0, -4}}, {1, {0, 0, -8}}, {2, {0, 0, -4}}}),
-                 Rot(armR, {{0, {0, 0, 4}}, {1, {0, 0, 8}}, {2, {0, 0, 4}}}),
-                 Rot(head, {{0, {}}, {1, {3, 0, 0}}, {2, {}}})}));
-  Write(dir / "Walk.asset.json",
-        Clip(0.8, {Pos(b, {{0, {}}, {0.2, {0, 0.05, 0}}, {0.4, {}}, {0.6, {0, 0.05, 0}}, {0.8, {}}}),
-                   Rot(b, {{0, {4, 0, 0}}}),
-                   Rot(legL, {{0, {-30, 0, 0}}, {0.4, {30, 0, 0}}, {0.8, {-30, 0, 0}}}),
-                   Rot(legR, {{0, {30, 0, 0}}, {0.4, {-30, 0, 0}}, {0.8, {30, 0, 0}}}),
-                   Rot(armL, {{0, {25, 0, -4}}, {0.4, {-25, 0, -4}}, {0.8, {25, 0, -4}}}),
-                   Rot(armR, {{0, {-25, 0, 4}}, {0.4, {25, 0, 4}}, {0.8, {-25, 0, 4}}}), still(head, {})}));
-  // A wind-up and a straight punch of the right arm, the body leaning into it.
-  Write(dir / "Attack.asset.json",
-        Clip(0.9, {Pos(b, {{0, {}}}), Rot(b, {{0, {}}, {0.25, {-5, -10, 0}}, {0.4, {12, 15, 0}}, {0.9, {}}}),
-                   Rot(legL, {{0, {-15, 0, 0}}}), Rot(legR, {{0, {15, 0, 0}}}),
-                   Rot(armL, {{0, {-20, 0, -10}}, {0.4, {-40, 0, -10}}, {0.9, {-20, 0, -10}}}),
-                   Rot(armR, {{0, {}}, {0.25, {40, 0, 10}}, {0.4, {-95, 0, 0}}, {0.6, {-95, 0, 0}}, {0.9, {}}}),
-                   Rot(head, {{0, {}}, {0.4, {8, 0, 0}}, {0.9, {}}})}));
-  // Arms up, waving, two hops.
-  Write(dir / "Win.asset.json",
-        Clip(1.2, {Pos(b, {{0, {}}, {0.3, {0, 0.25, 0}}, {0.6, {}}, {0.9, {0, 0.25, 0}}, {1.2, {}}}), still(b, {}),
-                   still(legL, {}), still(legR, {}),
-                   Rot(armL, {{0, {0, 0, -150}}, {0.6, {0, 0, -165}}, {1.2, {0, 0, -150}}}),
-                   Rot(armR, {{0, {0, 0, 150}}, {0.6, {0, 0, 165}}, {1.2, {0, 0, 150}}}),
-                   Rot(head, {{0, {-10, 0, 0}}})}));
-}
-
-void WriteDinoAnimation(const fs::path& out) {
-  const std::string b = "Visual/Body", legL = b + "/LegL", legR = b + "/LegR", armL = b + "/ArmL",
-                    armR = b + "/ArmR", tail = b + "/Tail", neck = b + "/Neck";
-  const fs::path dir = out / kDinoAnim;
-  Write(dir / "Controller.asset.json", Controller(kDinoAnim));
-  Write(dir / "Idle.asset.json",
-        Clip(2, {Pos(b, {{0, {}}, {1, {0, 0.03, 0}}, {2, {}}}), Rot(b, {{0, {}}}), Rot(legL, {{0, {}}}),
-                 Rot(legR, {{0, {}}}), Rot(armL, {{0, {10, 0, 0}}}), Rot(armR, {{0, {10, 0, 0}}}),
-                 Rot(tail, {{0, {0, -8, 0}}, {1, {0, 8, 0}}, {2, {0, -8, 0}}}),
-                 Rot(neck, {{0, {}}, {1, {-4, 0, 0}}, {2, {}}})}));
-  Write(dir / "Walk.asset.json",
-        Clip(0.8, {Pos(b, {{0, {}}, {0.2, {0, 0.06, 0}}, {0.4, {}}, {0.6, {0, 0.06, 0}}, {0.8, {}}}),
-                   Rot(b, {{0, {0, -3, 0}}, {0.4, {0, 3, 0}}, {0.8, {0, -3, 0}}}),
-                   Rot(legL, {{0, {-28, 0, 0}}, {0.4, {28, 0, 0}}, {0.8, {-28, 0, 0}}}),
-                   Rot(legR, {{0, {28, 0, 0}}, {0.4, {-28, 0, 0}}, {0.8, {28, 0, 0}}}),
-                   Rot(armL, {{0, {10, 0, 0}}}), Rot(armR, {{0, {10, 0, 0}}}),
-                   Rot(tail, {{0, {0, 14, 0}}, {0.4, {0, -14, 0}}, {0.8, {0, 14, 0}}}),
-                   Rot(neck, {{0, {4, 0, 0}}, {0.4, {-2, 0, 0}}, {0.8, {4, 0, 0}}})}));
-  // Rears back and bites forward, the tail swinging against the lunge.
-  Write(dir / "Attack.asset.json",
-        Clip(0.8, {Pos(b, {{0, {}}}), Rot(b, {{0, {}}, {0.25, {-6, 0, 0}}, {0.4, {10, 0, 0}}, {0.8, {}}}),
-                   Rot(legL, {{0, {-10, 0, 0}}}), Rot(legR, {{0, {10, 0, 0}}}),
-                   Rot(armL, {{0, {10, 0, 0}}, {0.4, {-40, 0, 0}}, {0.8, {10, 0, 0}}}),
-                   Rot(armR, {{0, {10, 0, 0}}, {0.4, {-40, 0, 0}}, {0.8, {10, 0, 0}}}),
-                   Rot(tail, {{0, {}}, {0.25, {0, 25, 0}}, {0.4, {0, -15, 0}}, {0.8, {}}}),
-                   Rot(neck, {{0, {}}, {0.25, {-25, 0, 0}}, {0.4, {35, 0, 0}}, {0.55, {35, 0, 0}}, {0.8, {}}})}));
-  // Head up in a roar, tail raised, hopping.
-  Write(dir / "Win.asset.json",
-        Clip(1.2, {Pos(b, {{0, {}}, {0.3, {0, 0.2, 0}}, {0.6, {}}, {0.9, {0, 0.2, 0}}, {1.2, {}}}),
-                   Rot(b, {{0, {-5, 0, 0}}}), Rot(legL, {{0, {}}}), Rot(legR, {{0, {}}}),
-                   Rot(armL, {{0, {-40, 0, 0}}}), Rot(armR, {{0, {-40, 0, 0}}}),
-                   Rot(tail, {{0, {20, -10, 0}}, {0.6, {20, 10, 0}}, {1.2, {20, -10, 0}}}),
-                   Rot(neck, {{0, {-35, 0, 0}}, {0.6, {-45, 0, 0}}, {1.2, {-35, 0, 0}}})}));
-}
+using namespace fightergen;
 
 // -------------------------------------------------------------------------------------------[BIPED]
 // Colours shared with the game's fluid palette (faculties and DNA kinds).
@@ -330,16 +159,19 @@ struct Stats {
   bool isAutoGoToFight = true;
 };
 
-// A fighter template: the fighter component and the animator at the root, the model under "Visual".
-J Fighter(std::string_view name, std::string_view tag, J fighter, const std::string& animation, double size,
-          J body) {
+// A fighter template: the fighter component and the animator at the root, the model under "Visual" with
+// its materials (written under out). skin receives the path of the model's first material slot.
+J Fighter(std::string_view name, std::string_view tag, J fighter, const std::string& controller, double size,
+          J body, const fs::path& out, SkinStyle style, std::string* skin = nullptr) {
   J root = Node(name);
   root["id"] = "root";
   if (!tag.empty()) root["tag"] = tag;
-  root["components"] = J::array({std::move(fighter), Component("Animator", J{{"controller", animation + "/Controller"}})});
+  root["components"] = J::array({std::move(fighter), Component("Animator", J{{"controller", controller}})});
   J visual = Node("Visual", {}, {}, {size, size, size});
   visual["id"] = "visual";
   Add(visual, std::move(body));
+  const std::string first = SkinModel(visual, std::string(name), out, style);
+  if (skin) *skin = first;
   Add(root, std::move(visual));
   return J{{"root", root}};
 }
@@ -395,8 +227,9 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
     const char* name;
     Stats stats;
     std::function<J()> body;
-    const std::string* animation;
+    const std::string* controller;
     double size = 1;
+    SkinStyle style = SkinStyle::Model;
   };
   auto biped = [](BipedLook l) { return [l] { return BipedBody(l); }; };
   auto dino = [](DinoLook l) { return [l] { return DinoBody(l); }; };
@@ -483,32 +316,33 @@ std::vector<std::string> WriteCreatures(const fs::path& out) {
   BipedLook solarLeaf = Solar("#3CB043", "#2E7D32", "#A8E063", "#8BE07855", leaves);
 
   const Entry entries[] = {
-      {"ForceHuman", {kForce, 12, 3, 100, 2}, biped(forceHuman), &kBipedAnim},
-      {"SpeedHuman", {kSpeed, 8, 5, 90, 2}, biped(speedHuman), &kBipedAnim},
-      {"LifeHuman", {kLife, 8, 3, 160, 2}, biped(lifeHuman), &kBipedAnim},
-      {"SpeedForceHuman", {kSpeedForce, 12, 5, 100, 2}, biped(speedForceHuman), &kBipedAnim},
-      {"SpeedLifeHuman", {kSpeedLife, 8, 5, 160, 2}, biped(speedLifeHuman), &kBipedAnim},
-      {"ForceLifeHuman", {kForceLife, 12, 3, 160, 2}, biped(forceLifeHuman), &kBipedAnim},
-      {"ForceDino", {kForce, 18, 3, 180, 2.5}, dino(forceDino), &kDinoAnim},
-      {"SpeedDino", {kSpeed, 12, 6, 160, 2.5}, dino(speedDino), &kDinoAnim, 0.9},
-      {"LifeDino", {kLife, 12, 3, 260, 2.5}, dino(lifeDino), &kDinoAnim, 1.05},
-      {"BasicDino", {kPlacebo, 14, 4, 200, 2.5}, dino(basicDino), &kDinoAnim},
-      {"ForceMonster", {kForce, 24, 3, 240, 2.5}, biped(forceMonster), &kBipedAnim, 1.1},
-      {"SpeedMonster", {kSpeed, 16, 6, 220, 2.5}, biped(speedMonster), &kBipedAnim, 1.05},
-      {"LifeMonster", {kLife, 16, 3, 340, 2.5}, biped(lifeMonster), &kBipedAnim, 1.15},
-      {"BasicMonster", {kPlacebo, 18, 4, 260, 2.5}, biped(basicMonster), &kBipedAnim, 1.1},
-      {"DinoMonster", {kPlacebo, 26, 4, 320, 2.5}, biped(dinoMonster), &kBipedAnim, 1.2},
+      {"ForceHuman", {kForce, 12, 3, 100, 2}, biped(forceHuman), &kBipedController},
+      {"SpeedHuman", {kSpeed, 8, 5, 90, 2}, biped(speedHuman), &kBipedController},
+      {"LifeHuman", {kLife, 8, 3, 160, 2}, biped(lifeHuman), &kBipedController},
+      {"SpeedForceHuman", {kSpeedForce, 12, 5, 100, 2}, biped(speedForceHuman), &kBipedController},
+      {"SpeedLifeHuman", {kSpeedLife, 8, 5, 160, 2}, biped(speedLifeHuman), &kBipedController},
+      {"ForceLifeHuman", {kForceLife, 12, 3, 160, 2}, biped(forceLifeHuman), &kBipedController},
+      {"ForceDino", {kForce, 18, 3, 180, 2.5}, dino(forceDino), &kDinoController},
+      {"SpeedDino", {kSpeed, 12, 6, 160, 2.5}, dino(speedDino), &kDinoController, 0.9},
+      {"LifeDino", {kLife, 12, 3, 260, 2.5}, dino(lifeDino), &kDinoController, 1.05},
+      {"BasicDino", {kPlacebo, 14, 4, 200, 2.5}, dino(basicDino), &kDinoController},
+      {"ForceMonster", {kForce, 24, 3, 240, 2.5}, biped(forceMonster), &kBipedController, 1.1},
+      {"SpeedMonster", {kSpeed, 16, 6, 220, 2.5}, biped(speedMonster), &kBipedController, 1.05},
+      {"LifeMonster", {kLife, 16, 3, 340, 2.5}, biped(lifeMonster), &kBipedController, 1.15},
+      {"BasicMonster", {kPlacebo, 18, 4, 260, 2.5}, biped(basicMonster), &kBipedController, 1.1},
+      {"DinoMonster", {kPlacebo, 26, 4, 320, 2.5}, biped(dinoMonster), &kBipedController, 1.2},
       // The robot builder and the titan builder write these stats before the fighter starts.
-      {"Robot", {kPlacebo, 10, 2, 300, 6, false}, biped(robot), &kBipedAnim},
-      {"Titan", {kPlacebo, 6, 1, 600, 3, false}, biped(titan), &kBipedAnim, 1.8},
-      {"SolarFire", {kFire, 20, 4, 200, 2}, biped(solarFire), &kBipedAnim},
-      {"SolarWater", {kWater, 14, 5, 240, 2}, biped(solarWater), &kBipedAnim},
-      {"SolarLeaf", {kLeaf, 14, 4, 280, 2}, biped(solarLeaf), &kBipedAnim},
+      {"Robot", {kPlacebo, 10, 2, 300, 6, false}, biped(robot), &kRobotController},
+      // The titan's parts leave their bones while it is built: each carries its own renderer.
+      {"Titan", {kPlacebo, 6, 1, 600, 3, false}, biped(titan), &kBipedController, 1.8, SkinStyle::Parts},
+      {"SolarFire", {kFire, 20, 4, 200, 2}, biped(solarFire), &kBipedController},
+      {"SolarWater", {kWater, 14, 5, 240, 2}, biped(solarWater), &kBipedController},
+      {"SolarLeaf", {kLeaf, 14, 4, 280, 2}, biped(solarLeaf), &kBipedController},
   };
   std::vector<std::string> names;
   for (const Entry& e : entries) {
     Write(out / "Creatures" / (std::string(e.name) + ".template.json"),
-          Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.animation, e.size, e.body()));
+          Fighter(e.name, "Creature", CreatureComponent(e.stats), *e.controller, e.size, e.body(), out, e.style));
     names.push_back(e.name);
   }
   return names;
@@ -607,8 +441,14 @@ void WriteEnemies(const fs::path& out) {
                                    {"force", k.stats.force},
                                    {"speed", k.stats.speed},
                                    {"life", k.stats.life}});
-    Write(out / "Enemies" / (std::string(k.name) + ".template.json"),
-          Fighter(k.name, "", enemy, kBipedAnim, k.size, BipedBody(k.look)));
+    std::string skin;
+    J t = Fighter(k.name, "", enemy, kEnemyController, k.size, BipedBody(k.look), out, SkinStyle::Model, &skin);
+    // The renderer and the two skins that freezing swaps in its first slot.
+    J& fields = t["root"]["components"][0]["fields"];
+    fields["skinnedMeshRenderer"] = J{{"ref", "skin"}};
+    fields["initialMaterial"] = skin;
+    fields["disabledMaterial"] = kFrozenMaterial;
+    Write(out / "Enemies" / (std::string(k.name) + ".template.json"), t);
   }
 }
 
@@ -646,8 +486,10 @@ bool PatchScene(const fs::path& file, const std::vector<std::string>& creatures)
     for (J& component : root["components"]) {
       if (component.value("type", "") != "ResourcesManager") continue;
       J& fields = component["fields"];
+      const J before = fields;
       for (const std::string& name : creatures) fields[name] = "Creatures/" + name;
       for (int level = 1; level <= 30; ++level) fields["enemyListLevel" + std::to_string(level)] = Wave(level);
+      if (fields == before) return true;  // the scene stays as its other writers laid it out
       std::ofstream(file, std::ios::binary) << scene.dump(2);
       std::printf("%s\n", file.string().c_str());
       return true;
@@ -669,8 +511,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  WriteBipedAnimation(out);
-  WriteDinoAnimation(out);
+  WriteFighterAnimation(out);
+  WriteSharedMaterials(out);
   std::vector<std::string> creatures = WriteCreatures(out);
   WriteFetuses(out);
   WriteEnemies(out);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
 #include "game/Game.h"
 #include "game/Laboratory/FightStack/StackFightZone.h"
@@ -29,6 +30,13 @@ Laboratory* PrepareFightZone::Lab() {
 void PrepareFightZone::Start() {
   DataManager* data = DATAMANAGER.Get();
   prepareFightZoneLevel = data ? data->GetStackLevel() : 1;
+  const int top = static_cast<int>(stackFightZones.size());
+  if (top > 0 && prepareFightZoneLevel > top) {
+    engine::Debug::LogError("Stored STACKLEVEL " + std::to_string(prepareFightZoneLevel) + " is above the " +
+                                std::to_string(top) + " stack zones of '" + gameObject->name + "'; using the top level",
+                            this);
+    prepareFightZoneLevel = top;
+  }
   DisplayStack();
   creatureQuantity = 0;
 }
@@ -58,6 +66,12 @@ void PrepareFightZone::UpdateUiVisual(int) {
 }
 
 void PrepareFightZone::UpgradeStackSize() {
+  // The stored level never passes the zones that exist: a level without a zone would leave the stack
+  // without slots.
+  if (prepareFightZoneLevel >= static_cast<int>(stackFightZones.size())) {
+    engine::Debug::LogWarning("Capacity of '" + gameObject->name + "' is at its top level; not raised", this);
+    return;
+  }
   DataManager* data = DATAMANAGER.Get();
   prepareFightZoneLevel = data ? data->NextStackLevel() : prepareFightZoneLevel + 1;
   if (Game* g = GAME.Get())

@@ -26,7 +26,8 @@ class PrepareFightZone : public QBBehaviour {
   void DisplayStack();
   // Counter := creatures on the laboratory's stack / slots of the live zone (the argument is not read).
   void UpdateUiVisual(int value);
-  // STACKLEVEL + 1 (stored), "Poof" at this holder, then the next zone shows.
+  // STACKLEVEL + 1 (stored), "Poof" at this holder, then the next zone shows. Nothing at the top level: the
+  // stored level stays within the zones that exist. A stored level above them is read as the top one.
   void UpgradeStackSize();
   bool CanUpgradeStackSize() const;
 

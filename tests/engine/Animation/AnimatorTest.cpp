@@ -53,6 +53,22 @@ class AnimatorTest : public ::testing::Test {
         {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "IsRun", "mode": 1}], "duration": 0.5},
         {"from": "Any", "to": "Hit", "conditions": [{"parameter": "Attack", "mode": 0}], "duration": 0},
         {"from": "Hit", "to": "Idle", "hasExitTime": true, "exitTime": 1.0, "duration": 0}]}})");
+    // A walk blended on "Forward" (idle at 0, walk at 1); the walk also swings the leg round Y.
+    Write("Anim/Stand.asset.json", R"({"type": "AnimationClip", "fields": {
+      "length": 2.0, "loop": true,
+      "curves": [{"path": "Leg", "property": 0, "keys": [{"t": 0, "v": [0, 4, 0]}]},
+                 {"path": "Leg", "property": 1, "keys": [{"t": 0, "v": [0, 0, 0]}]}]}})");
+    Write("Anim/Stride.asset.json", R"({"type": "AnimationClip", "fields": {
+      "length": 1.0, "loop": true,
+      "curves": [{"path": "Leg", "property": 0, "keys": [{"t": 0, "v": [0, 0, 0]}, {"t": 1, "v": [0, 0, 2]}]},
+                 {"path": "Leg", "property": 1, "keys": [{"t": 0, "v": [0, 90, 0]}]}],
+      "events": [{"time": 0.25, "function": "Step", "int": 1}, {"time": 0.5, "function": "Nobody"}]}})");
+    Write("Anim/Blend.asset.json", R"({"type": "AnimatorController", "fields": {
+      "parameters": [{"name": "Forward", "type": 0}, {"name": "Hurt", "type": 2}],
+      "states": [{"name": "Move", "blend": {"type": 0, "parameterX": "Forward", "motions": [
+                    {"clip": "Anim/Stride", "threshold": 1}, {"clip": "Anim/Stand", "threshold": 0}]}},
+                 {"name": "Hurt", "clip": "Anim/Stride"}],
+      "transitions": [{"from": "Move", "to": "Hurt", "conditions": [{"parameter": "Hurt", "mode": 0}], "duration": 0}]}})");
     engine::Resources::SetRoot(root);
     world = std::make_unique<engine::World>();
     engine::World::SetCurrent(world.get());
@@ -61,7 +77,7 @@ class AnimatorTest : public ::testing::Test {
     leg = world->CreateGameObject("Leg", go->transform())->transform();
     counter = go->AddComponent<StepCounter>();
     animator = go->AddComponent<Animator>();
-    animator->controller = engine::Resources::Load<engine::AnimatorController>("Anim/Controller");
+    animator->controller = engine::Resources::Load<engine::AnimatorController>(ControllerPath());
     ASSERT_NE(animator->controller, nullptr);
     go->SetActive(true);
   }
@@ -71,6 +87,7 @@ class AnimatorTest : public ::testing::Test {
     engine::Resources::SetRoot(fs::path(OVITRON_ASSETS_DIR) / "Resources");
     fs::remove_all(root);
   }
+  virtual const char* ControllerPath() const { return "Anim/Controller"; }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world->Step(0.05f);
@@ -83,6 +100,39 @@ class AnimatorTest : public ::testing::Test {
   StepCounter* counter = nullptr;
   Animator* animator = nullptr;
 };
+
+TEST(BlendTreeWeights, OneAndTwoDimensions) {
+  using engine::BlendMotion;
+  engine::BlendTree line;
+  for (float t : {-1.0f, 0.0f, 1.0f}) line.motions.push_back(BlendMotion{.threshold = t});
+  engine::BlendTree plane;
+  plane.type = engine::BlendType::TwoD;
+  for (engine::Vector2 p : {engine::Vector2(0, 0), engine::Vector2(0, 1), engine::Vector2(-1.5f, 0), engine::Vector2(1.5f, 0)})
+    plane.motions.push_back(BlendMotion{.position = p});
+  struct Case {
+    const engine::BlendTree* tree;
+    float x, y;
+    std::vector<float> weights;
+  };
+  const Case cases[] = {
+      {&line, -2, 0, {1, 0, 0}},       {&line, -0.5f, 0, {0.5f, 0.5f, 0}}, {&line, 0.25f, 0, {0, 0.75f, 0.25f}},
+      {&line, 3, 0, {0, 0, 1}},        {&plane, 0, 0, {1, 0, 0, 0}},      {&plane, 0, 1, {0, 1, 0, 0}},
+      {&plane, 0, 0.5f, {0.5f, 0.5f, 0, 0}}, {&plane, 0, 2, {0, 1, 0, 0}}, {&plane, 0.75f, 0, {0.5f, 0, 0, 0.5f}},
+      {&plane, -3, 0, {0, 0, 1, 0}},
+  };
+  std::vector<float> w;
+  for (const Case& c : cases) {
+    c.tree->Weights(c.x, c.y, w);
+    ASSERT_EQ(w.size(), c.weights.size());
+    for (size_t i = 0; i < w.size(); ++i) EXPECT_NEAR(w[i], c.weights[i], 1e-5f) << c.x << ", " << c.y << " #" << i;
+  }
+  // Anywhere between, a walk that turns shares its weight between the walk and the turn, summing to 1.
+  plane.Weights(0.6f, 0.7f, w);
+  EXPECT_NEAR(w[0] + w[1] + w[2] + w[3], 1.0f, 1e-5f);
+  EXPECT_GT(w[1], 0);
+  EXPECT_GT(w[3], 0);
+  EXPECT_EQ(w[2], 0);
+}
 
 TEST_F(AnimatorTest, BoolDrivesStatesAndTheClipMovesTheChild) {
   Frames(1);
@@ -167,6 +217,50 @@ TEST_F(AnimatorTest, PlaybackSpeedZeroHoldsThePose) {
   animator->speed = 0;
   Frames(5);
   EXPECT_FLOAT_EQ(leg->localPosition().z, z);
+}
+
+class BlendStateTest : public AnimatorTest {
+ protected:
+  const char* ControllerPath() const override { return "Anim/Blend"; }
+  float LegYaw() const { return engine::math::EulerAngles(leg->localRotation()).y; }
+};
+
+TEST_F(BlendStateTest, TheMotionsPlayInStepAndThePoseIsTheirWeightedMean) {
+  animator->SetFloat("Forward", 0.5f);
+  Frames(15);  // 0.75 s of a pass that lasts 1.5 s: half way through both clips
+  EXPECT_NEAR(animator->CurrentNormalizedTime(), 0.5f, 1e-4f);
+  EXPECT_NEAR(leg->localPosition().y, 2.0f, 1e-4f);  // half the stand's 4
+  EXPECT_NEAR(leg->localPosition().z, 0.5f, 1e-3f);  // half the stride's 1 at its half
+  EXPECT_NEAR(LegYaw(), 45.0f, 0.01f);               // rotations blend as rotations
+
+  animator->SetFloat("Forward", 1.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(leg->localPosition().y, 0);
+  EXPECT_NEAR(LegYaw(), 90.0f, 1e-3f);
+  animator->SetFloat("Forward", -3.0f);  // beyond the end: the stand alone
+  Frames(1);
+  EXPECT_FLOAT_EQ(leg->localPosition().y, 4);
+  EXPECT_NEAR(LegYaw(), 0.0f, 1e-3f);
+}
+
+TEST_F(BlendStateTest, EventsComeFromTheHeaviestMotionAndAnUntakenOneIsReportedWhenItFires) {
+  engine::LogCapture log;
+  animator->SetFloat("Forward", 0.4f);  // the stand weighs more: no steps
+  Frames(60);
+  EXPECT_TRUE(counter->steps.empty());
+  EXPECT_EQ(log.Count("no component takes the event 'Nobody'"), 0) << "reported when it fires, not when bound";
+
+  animator->SetFloat("Forward", 0.9f);
+  Frames(40);  // 2 s of passes lasting 1.1 s: the step at a quarter of each
+  EXPECT_EQ(counter->steps, (std::vector<int>{1, 1}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Animator on 'model': no component takes the event 'Nobody'"), 1);
+
+  counter->steps.clear();
+  animator->SetBool("Hurt", true);
+  Frames(21);  // the plain state plays the same clip: its events fire as before
+  EXPECT_EQ(animator->CurrentStateName(), "Hurt");
+  EXPECT_EQ(counter->steps, (std::vector<int>{1}));
+  EXPECT_EQ(log.Count("'Nobody'"), 1);
 }
 
 }  // namespace

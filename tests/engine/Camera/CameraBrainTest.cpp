@@ -4,6 +4,7 @@
 #include "engine/Camera/Camera.h"
 #include "engine/Camera/CameraBrain.h"
 #include "engine/Camera/VirtualCamera.h"
+#include "engine/LogCapture.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -128,6 +129,35 @@ TEST_F(CameraBrainTest, FollowAndLookAtPlaceTheCameraAndNoiseShakesOnlyAboveZero
   Frames(1);
   EXPECT_EQ(CameraPosition(), expected);
   EXPECT_EQ(brain->transform->rotation(), still);
+}
+
+TEST_F(CameraBrainTest, ADestroyedFollowTargetIsFollowedNoMoreAndNothingIsSaid) {
+  LogCapture log;
+  GameObject* model = world.CreateGameObject("Model");
+  GameObject* boss = world.CreateGameObject("Boss");
+  model->transform()->SetPosition({1, 0, 0});
+  boss->transform()->SetPosition({0, 0, 20});
+  VirtualCamera* v = MakeVcam("Human", 1, {0, 0, 0});
+  v->follow = model->transform();
+  v->followOffset = {0, 5, -5};
+  v->followDamping = 0.5f;
+  v->lookAt = boss->transform();
+  Frames(120);
+  const Vector3 resting = CameraPosition();
+  EXPECT_NEAR(glm::distance(resting, Vector3(1, 5, -5)), 0.0f, 1e-3f);
+
+  world.Destroy(model);  // a skin swap drops the old model
+  Frames(1);
+  EXPECT_FALSE(v->follow);
+  boss->transform()->SetPosition({10, 0, 20});
+  Frames(30);
+  EXPECT_EQ(CameraPosition(), resting);  // stays where it was, still aiming at the look-at target
+  EXPECT_NEAR(glm::distance(brain->transform->forward(), glm::normalize(Vector3(10, 0, 20) - resting)), 0.0f, 1e-4f);
+  world.Destroy(boss);
+  Frames(2);
+  EXPECT_EQ(CameraPosition(), resting);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), v);
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
+#include "engine/Scene/Material.h"
+#include "engine/Scene/MeshRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tween/Sequence.h"
 #include "engine/Tween/TweenSystem.h"
@@ -378,6 +380,84 @@ TEST_F(TweenTest, RotationsTakeTheWayTheirModeSays) {
   Tween::LocalRotateQuaternion(t, q, 0.5f);
   Step(5);
   EXPECT_NEAR(AngleBetween(t->localRotation(), q), 0, 0.01f);
+}
+
+TEST_F(TweenTest, LookAtTurnsToFaceThePoint) {
+  struct Case {
+    const char* what;
+    Quaternion start;
+    Vector3 point;
+    bool verticalAxisOnly;
+    Quaternion end;
+  };
+  const Quaternion upright(1, 0, 0, 0), tilted = math::Euler(10, 0, 0);
+  const Case cases[] = {
+      {"to the right, the height ignored", upright, {3, 5, 0}, true, math::Euler(0, 90, 0)},
+      {"behind", upright, {0, 0, -2}, true, math::Euler(0, 180, 0)},
+      {"to the left of a turned one", math::Euler(0, 90, 0), {-1, 0, 0}, true, math::Euler(0, -90, 0)},
+      {"a tilt is kept", tilted, {1, 0, 0}, true, math::AngleAxis(90, math::Up()) * tilted},
+      {"straight above: no turn", math::Euler(0, 30, 0), {0, 9, 0}, true, math::Euler(0, 30, 0)},
+      {"where it stands: no turn", math::Euler(0, 30, 0), {0, 0, 0}, false, math::Euler(0, 30, 0)},
+      {"in full", upright, {0, 1, 1}, false, math::LookRotation({0, 1, 1})},
+  };
+  for (const Case& c : cases) {
+    t->SetPosition(Vector3(0));
+    t->SetRotation(c.start);
+    Tween::LookAt(t, c.point, 0.2f, c.verticalAxisOnly).SetEase(Ease::Linear);
+    Step(1);  // half way
+    EXPECT_NEAR(AngleBetween(t->rotation(), c.start), AngleBetween(c.start, c.end) / 2, 0.05f) << c.what;
+    Step(1);
+    EXPECT_NEAR(AngleBetween(t->rotation(), c.end), 0, 0.01f) << c.what;
+  }
+}
+
+TEST_F(TweenTest, ATurnRestartedEveryStepKeepsOneTweenAndFollowsTheTarget) {
+  engine::Transform* target = world->CreateGameObject("target")->transform();
+  target->SetPosition({0, 0, 5});
+  Tween turn;
+  for (int step = 0; step < 20; ++step) {
+    target->SetPosition({static_cast<float>(step), 0, 5});
+    turn.Kill();
+    turn = Tween::LookAt(t, target->position(), 0.2f, true);
+    Step(1, 0.02f);
+    EXPECT_EQ(engine::TweenSystem::Of(*world).ActiveCount(), 1) << step;
+  }
+  Step(15, 0.02f);
+  EXPECT_FALSE(turn.IsActive());
+  EXPECT_NEAR(math::Angle(t->forward(), glm::normalize(Vector3(19, 0, 5))), 0, 0.01f);
+}
+
+TEST_F(TweenTest, MaterialColourTweensWriteTheCopyAndDieWithIt) {
+  engine::Material shared;
+  shared.color = Color(0, 1, 0, 1);
+  auto* r = box->AddComponent<engine::MeshRenderer>();
+  r->SetSharedMaterial(&shared);
+  Tween::MaterialColor(r->material(), Color(1, 0, 0, 1), 0.3f);
+  Step(3);
+  EXPECT_EQ(r->DrawnMaterial().color, Color(1, 0, 0, 1));
+  Tween::MaterialFade(r->material(), 0.25f, 0.2f);
+  Step(2);
+  EXPECT_EQ(r->DrawnMaterial().color, Color(1, 0, 0, 0.25f));
+  EXPECT_EQ(shared.color, Color(0, 1, 0, 1));
+
+  // The copy dropped (a new shared material) or gone with its renderer: the tween ends, silently.
+  bool completed = false;
+  Tween flash = Tween::MaterialColor(r->material(), Color(1, 1, 1, 1), 1).OnComplete([&] { completed = true; });
+  Step(2);
+  r->SetSharedMaterial(&shared);
+  Step(10);
+  EXPECT_FALSE(flash.IsActive());
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(shared.color, Color(0, 1, 0, 1));
+  flash = Tween::MaterialColor(r->material(), Color(1, 1, 1, 1), 1);
+  Step(1);
+  world->Destroy(box);
+  Step(2);
+  EXPECT_FALSE(flash.IsActive());
+
+  engine::LogCapture log;
+  EXPECT_FALSE(Tween::MaterialColor(nullptr, Color(), 1).IsActive());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Tween::MaterialColor: no material given"), 1);
 }
 
 TEST_F(TweenTest, PunchesAndShakesSwingAndComeBackExactly) {

@@ -112,6 +112,24 @@ TEST_F(UILayout, TransformMovesAndScalesAreKeptByLayout) {
   ExpectRect(panel, {10, 20, 210, 120}, "panel placed");
 }
 
+// Moving one corner by its offset keeps the other corner where it was, whatever the pivot.
+TEST_F(UILayout, CornerOffsetsMoveOneCornerOnly) {
+  for (Vector2 pivot : {Vector2(0.5f), Vector2(0, 1), Vector2(0.25f, 0.75f)}) {
+    SCOPED_TRACE(testing::Message() << pivot.x << "," << pivot.y);
+    RectTransform* panel = Rect("panel", {.pivot = pivot, .size = {200, 100}, .position = {10, 20}});
+    screen.Layout();
+    const Vector2 min = panel->offsetMin(), max = panel->offsetMax();
+    EXPECT_EQ(max - min, Vector2(200, 100));
+    panel->SetOffsetMin({min.x - 30, min.y});  // left edge 30 further left
+    panel->SetOffsetMax({max.x, max.y - 40});  // top edge 40 lower
+    EXPECT_EQ(panel->offsetMin(), Vector2(min.x - 30, min.y));
+    EXPECT_EQ(panel->offsetMax(), Vector2(max.x, max.y - 40));
+    screen.Layout();
+    const float x0 = 624 + min.x, y0 = 1344 + min.y;
+    ExpectRect(panel, {x0 - 30, y0, x0 + 200, y0 + 60}, "panel");
+  }
+}
+
 TEST_F(UILayout, WorldSpaceCanvasIsProjectedByTheCamera) {
   GameObject* board = world.CreateGameObject("Board");
   board->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;

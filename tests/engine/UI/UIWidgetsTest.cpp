@@ -69,6 +69,41 @@ TEST_F(UIWidgets, ToggleNotifiesOnlyOnAChange) {
   EXPECT_EQ(seen, (std::vector<bool>{false, false, true}));
 }
 
+// A toggle whose check mark shows while it is off, built the way a game's widget derives from the toggle: a
+// listener attached at creation and a first-frame step after the base one. The toggle's own display is
+// instant and comes before both, so the inverted opacity stands through clicks and frames.
+struct InvertedToggle : Toggle {
+  ScopedConnection link;
+  void Invert(bool value) {
+    if (Graphic* g = graphic.Get()) g->SetOpacity(value ? 0.0f : 1.0f);
+  }
+  void Awake() override {
+    Toggle::Awake();
+    link = onValueChanged.Connect([this](bool value) { Invert(value); });
+  }
+  void Start() override {
+    Toggle::Start();
+    Invert(isOn());
+  }
+};
+
+TEST_F(UIWidgets, ToggleDisplayLeavesTheOpacityThatAListenerSet) {
+  Image* check = Picture("check", {.size = {40, 40}});
+  auto* toggle = Widget<InvertedToggle>("toggle", {.size = {100, 100}, .position = {0, 300}});
+  toggle->graphic = check;
+  world.Step(kFrame);  // first frame: the base shows "on", then the inverted display
+  EXPECT_EQ(check->opacity(), 0.0f);
+  toggle->SetIsOn(false);
+  EXPECT_EQ(check->opacity(), 1.0f);
+  world.Step(kFrame);
+  world.Step(kFrame);
+  EXPECT_EQ(check->opacity(), 1.0f);
+  Tap(Centre(toggle));
+  EXPECT_TRUE(toggle->isOn());
+  world.Step(kFrame);
+  EXPECT_EQ(check->opacity(), 0.0f);
+}
+
 TEST_F(UIWidgets, SliderClampsRoundsAndNotifiesOnlyOnAChange) {
   Slider* slider = Widget<Slider>("slider", {.size = {400, 40}});
   slider->SetMaxValue(10);

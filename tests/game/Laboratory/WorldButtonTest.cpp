@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/UI/CanvasGroup.h"
 #include "game/Laboratory/Computeur.h"
 #include "game/Laboratory/PnjAssistante.h"
 #include "game/Laboratory/WorldFightButton.h"
@@ -20,6 +21,12 @@ struct CountingButton : game::WorldButton {
 
 const Vector3 kOn(0, 0, 0);
 const Vector3 kOff(0, 0, -20);
+
+// A HUD panel that is closed or on its way out (its zoom-out takes 0.3 s and takes its input away at once).
+bool Closing(engine::GameObject* panel) {
+  auto* group = panel->GetComponent<engine::ui::CanvasGroup>();
+  return !panel->activeSelf() || (group && !group->interactable);
+}
 
 template <class T>
 T* Button(labtest::LabWorld& w, bool armed, engine::Transform** top = nullptr) {
@@ -73,7 +80,7 @@ TEST(WorldButton, TheTopSlidesToItsHeightAndDisarmingClosesTheHud) {
   w.fightPanel->SetActive(true);
   button->ResetButton();
   EXPECT_FALSE(button->isActive);
-  EXPECT_FALSE(w.fightPanel->activeSelf());
+  EXPECT_TRUE(Closing(w.fightPanel));
   w.Step(5);
   button->ReadyButton();  // kills the slide down half-way
   w.Seconds(0.3f);
@@ -94,7 +101,7 @@ TEST(WorldFightButton, ShowsTheFightButtonWhenArmedAndClosesThePanelsOnLeaving) 
   w.MoveModel(kOn);
   EXPECT_TRUE(w.fightPanel->activeSelf());
   w.MoveModel(kOff);
-  EXPECT_FALSE(w.fightPanel->activeSelf());
+  EXPECT_TRUE(Closing(w.fightPanel));
 }
 
 TEST(Kiosks, OpenTheirPanelOnEntryAndCloseThePanelsOnExit) {
@@ -107,21 +114,21 @@ TEST(Kiosks, OpenTheirPanelOnEntryAndCloseThePanelsOnExit) {
   EXPECT_TRUE(w.computerPanel->activeSelf());
   EXPECT_TRUE(w.hud->isComputeurDisplayed);
   w.MoveModel(kOff);
-  EXPECT_FALSE(w.computerPanel->activeSelf());
+  EXPECT_TRUE(Closing(w.computerPanel));
   EXPECT_FALSE(w.hud->isComputeurDisplayed);
 
   w.MoveModel(Vector3(-10, 0, 0));
   EXPECT_TRUE(w.assistantPanel->activeSelf());
   EXPECT_EQ(w.hud->cashToGive, 300);
   w.MoveModel(kOff);
-  EXPECT_FALSE(w.assistantPanel->activeSelf());
+  EXPECT_TRUE(Closing(w.assistantPanel));
 
   // Only the player's model counts.
   engine::GameObject* other = w.Model("Creature", kOff);
   other->tag = "Creature";
   other->transform()->SetPosition(Vector3(10, 0, 0));
   w.Step(3);
-  EXPECT_FALSE(w.computerPanel->activeSelf());
+  EXPECT_TRUE(Closing(w.computerPanel));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include "app/CommandLine.h"
 #include "engine/Application.h"
-#include "engine/Audio/AudioSystem.h"
 #include "engine/Debug.h"
 #include "engine/Scene/GameWindow.h"
 #include "engine/Scene/SceneRenderer.h"
@@ -39,8 +38,7 @@ int main(int argc, char** argv) {
   options.dataDir = cli.dataDir.empty() ? game::GameSession::DefaultDataDir() : std::filesystem::path(cli.dataDir);
   options.seed = cli.seed;
   options.developerBuild = cli.dev;
-
-  engine::AudioSystem::SetDeviceAllowed(!cli.headless);  // CI runs stay silent whatever the flag
+  options.audioDevice = !cli.headless;  // CI runs stay silent whatever the flag
   // Declared before the session: the world draws into it until the session quits.
   engine::GameWindow window;
   bool windowed = false;

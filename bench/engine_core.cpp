@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
@@ -14,10 +15,18 @@ using engine::World;
 
 constexpr float kDt = 1.0f / 60;
 
-struct Ticker : engine::Behaviour {
+}  // namespace
+
+// Outside the anonymous namespace and never inlined, so the baseline below stays a real call through the
+// vtable (a guessed target would be inlined otherwise) and both benchmarks run the same body.
+struct BenchTicker : engine::Behaviour {
   int ticks = 0;
-  void Update() override { ++ticks; }
+  [[gnu::noinline]] void Update() override { ++ticks; }
 };
+
+namespace {
+
+using Ticker = BenchTicker;
 
 struct BenchMover : engine::Behaviour {
   engine::Vector3 velocity{0};
@@ -79,6 +88,27 @@ void BM_UpdateDispatch(benchmark::State& state) {
   World::SetCurrent(nullptr);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The floor of BM_UpdateDispatch: one virtual Update call per behaviour over the same objects, in
+// creation order, with no world around it.
+void BM_BareVirtualUpdate(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  World world;
+  World::SetCurrent(&world);
+  std::vector<Ticker*> tickers;
+  for (int i = 0; i < count; ++i) tickers.push_back(world.CreateGameObject("ticker")->AddComponent<Ticker>());
+  world.Step(kDt);
+  for (auto _ : state) {
+    for (Ticker* t : tickers) {
+      benchmark::DoNotOptimize(t);
+      t->Update();
+    }
+  }
+  state.counters["per_update"] = benchmark::Counter(static_cast<double>(count) * state.iterations(),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  World::SetCurrent(nullptr);
+}
+BENCHMARK(BM_BareVirtualUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Instantiate100Objects(benchmark::State& state) {
   World world;

@@ -58,7 +58,7 @@ void BM_GatherMeshRenderers(benchmark::State& state) {
     go->transform()->SetPosition({static_cast<float>(i % 100), 0.0f, static_cast<float>(i / 100)});
     go->AddComponent<engine::MeshRenderer>();
   }
-  engine::SceneRenderer& scene = engine::SceneRenderer::Of(world);
+  engine::SceneRenderer& scene = *engine::SceneRenderer::Of(world);
   std::vector<engine::render::DrawItem> items;
   for (auto _ : state) {
     scene.BuildDrawList(items);

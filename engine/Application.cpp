@@ -5,35 +5,41 @@
 #include <SDL2/SDL.h>
 
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 
 namespace engine {
 namespace {
-struct AppState {
-  bool dev = false;
+// What the process is configured with (tests and the window set these; they outlive sessions).
+struct AppConfig {
   int debugOverride = -1;
-  bool quit = false;
-  std::vector<std::string> urls;
   std::string languageOverride;
-  std::string deviceId = "00000000-0000-0000-0000-000000000000";
   int width = 624, height = 1344;
 };
-AppState& S() {
-  static AppState s;
-  return s;
+AppConfig& Config() {
+  static AppConfig c;
+  return c;
 }
+// What one run sets and gathers (kept in the current Runtime).
+struct AppRun {
+  bool dev = false;
+  bool quit = false;
+  std::vector<std::string> urls;
+  std::string deviceId = "00000000-0000-0000-0000-000000000000";
+};
+AppRun& S() { return Runtime::State<AppRun>(); }
 }  // namespace
 
 bool Application::isDevelopmentBuild() { return S().dev; }
 void Application::SetDevelopmentBuild(bool value) { S().dev = value; }
 bool Application::isDebugBuild() {
-  if (S().debugOverride >= 0) return S().debugOverride == 1;
+  if (Config().debugOverride >= 0) return Config().debugOverride == 1;
 #ifdef NDEBUG
   return false;
 #else
   return true;
 #endif
 }
-void Application::SetDebugBuildOverride(int value) { S().debugOverride = value; }
+void Application::SetDebugBuildOverride(int value) { Config().debugOverride = value; }
 
 const std::string& Application::identifier() {
   static const std::string id = "com.quibrel.ovitronlab";
@@ -55,7 +61,7 @@ void Application::OpenURL(const std::string& url) {
 const std::vector<std::string>& Application::OpenedUrls() { return S().urls; }
 
 std::string Application::SystemLanguageCode() {
-  if (!S().languageOverride.empty()) return S().languageOverride;
+  if (!Config().languageOverride.empty()) return Config().languageOverride;
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
     std::string code;
     if (locales[0].language) {
@@ -77,16 +83,16 @@ std::string Application::SystemLanguageCode() {
   }
   return "en";
 }
-void Application::SetSystemLanguageOverride(const std::string& code) { S().languageOverride = code; }
+void Application::SetSystemLanguageOverride(const std::string& code) { Config().languageOverride = code; }
 
 const std::string& Application::deviceUniqueIdentifier() { return S().deviceId; }
 void Application::SetDeviceUniqueIdentifier(const std::string& id) { S().deviceId = id; }
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
+int Screen::width() { return Config().width; }
+int Screen::height() { return Config().height; }
 void Screen::SetSize(int width, int height) {
-  S().width = width;
-  S().height = height;
+  Config().width = width;
+  Config().height = height;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 // Application facts and services: build flags, identifier, version, quitting, URL opening, screen size.
+// The run's facts (developer build, quit request, opened URLs, device id) live in the current Runtime, so a
+// session starts without the last one's; the debug-build override, the language override and the screen
+// size configure the process.
 #include <string>
 #include <vector>
 

@@ -89,6 +89,7 @@ class Component : public Object {
   bool isBehaviour = false;
   bool started = false;
   bool startQueued = false;
+  bool quitNotified = false;
   uint32_t runEpoch = 0;  // bumped when the object leaves the active hierarchy: delayed actions drop
 };
 

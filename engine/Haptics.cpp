@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 
 namespace engine {
 
@@ -32,23 +33,30 @@ constexpr const char* kPresetNames[] = {"Selection",    "Success",      "Warning
                                         "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact"};
 constexpr int kPresetCount = static_cast<int>(std::size(kPresetNames));
 
-struct State {
+struct HapticState {
   std::vector<HapticRequest> requests;
   bool search = true;
   bool searched = false;
   bool subsystemsUp = false;
   SDL_GameController* controller = nullptr;
   SDL_Haptic* haptic = nullptr;
+  ~HapticState() { CloseDevice(); }
+  void CloseDevice() {
+    if (controller) SDL_GameControllerClose(controller);
+    if (haptic) SDL_HapticClose(haptic);
+    if (subsystemsUp) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
+    controller = nullptr;
+    haptic = nullptr;
+    subsystemsUp = false;
+    searched = false;
+  }
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+HapticState& S() { return Runtime::State<HapticState>(); }
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 
-void FindDevice(State& s) {
+void FindDevice(HapticState& s) {
   s.searched = true;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
     Debug::Log(std::string("Haptics: no haptic device (") + SDL_GetError() + "); requests are recorded only");
@@ -79,7 +87,7 @@ void FindDevice(State& s) {
 }
 
 // Sends one pulse to the device; false when there is none to take it.
-bool Play(State& s, float amplitude, float frequency, float duration) {
+bool Play(HapticState& s, float amplitude, float frequency, float duration) {
   if (!s.search) return false;
   if (!s.searched) FindDevice(s);
   auto ms = static_cast<Uint32>(std::lround(duration * 1000.0f));
@@ -94,7 +102,7 @@ bool Play(State& s, float amplitude, float frequency, float duration) {
 }
 
 void Record(HapticPreset preset, float amplitude, float frequency, float duration) {
-  State& s = S();
+  HapticState& s = S();
   HapticRequest r{preset, amplitude, frequency, duration, false};
   r.played = Play(s, amplitude, frequency, duration);
   s.requests.push_back(r);
@@ -130,15 +138,6 @@ void Haptics::SetDeviceSearch(bool enabled) {
   S().search = enabled;
 }
 
-void Haptics::Close() {
-  State& s = S();
-  if (s.controller) SDL_GameControllerClose(s.controller);
-  if (s.haptic) SDL_HapticClose(s.haptic);
-  if (s.subsystemsUp) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
-  s.controller = nullptr;
-  s.haptic = nullptr;
-  s.subsystemsUp = false;
-  s.searched = false;
-}
+void Haptics::Close() { S().CloseDevice(); }
 
 }  // namespace engine

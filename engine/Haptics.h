@@ -4,6 +4,7 @@
 // The device is looked for at the first request: a game controller with rumble first, else a haptic
 // device with rumble (SDL). With none, requests are recorded only and one log line says so; that is not
 // an error. Every request is recorded either way (Requests()), so tests and headless runs can check them.
+// The record and the device belong to the current Runtime: the device closes when the run ends.
 // Main thread only.
 #include <vector>
 

@@ -1,19 +1,23 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/Runtime.h"
+
 namespace engine {
 namespace {
 
-KeyValueStore& BuiltIn() {
-  static KeyValueStore store;
-  return store;
-}
-
-KeyValueStore* current = nullptr;  // nullptr: the built-in store
+struct PrefsState {
+  KeyValueStore builtIn;
+  KeyValueStore* current = nullptr;  // nullptr: the built-in store
+};
+PrefsState& S() { return Runtime::State<PrefsState>(); }
 
 }  // namespace
 
-KeyValueStore& PlayerPrefs::Store() { return current ? *current : BuiltIn(); }
+KeyValueStore& PlayerPrefs::Store() {
+  PrefsState& s = S();
+  return s.current ? *s.current : s.builtIn;
+}
 
-void PlayerPrefs::SetStore(KeyValueStore* store) { current = store; }
+void PlayerPrefs::SetStore(KeyValueStore* store) { S().current = store; }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Static access to the current key-value store, for code that has no store of its own to hand.
 // The current store is the built-in in-memory one until SetStore installs another (the application
-// installs the file-backed store at start-up; tests install their own).
+// installs the file-backed store at start-up; tests install their own). Both belong to the current
+// Runtime: a session's store choice ends with it.
 #include <string>
 #include <string_view>
 

@@ -13,6 +13,7 @@
 #include "engine/DataAsset.h"
 #include "engine/Debug.h"
 #include "engine/JsonFieldReader.h"
+#include "engine/Runtime.h"
 #include "engine/TemplateAsset.h"
 #include "engine/TextAsset.h"
 
@@ -28,13 +29,19 @@ struct LoaderEntry {
   Resources::Loader loader;
 };
 
+// Where assets come from and how they are read: the process's configuration.
 struct State {
   fs::path root;
   std::vector<LoaderEntry> loaders;
-  std::map<std::pair<const void*, std::string>, std::unique_ptr<Object>> cache;
-  std::set<std::pair<const void*, std::string>> loading;  // loaders running now (nested through fields)
   bool builtinsRegistered = false;
 };
+
+// What one run loaded (kept in the current Runtime, so every session loads its assets as shipped).
+struct LoadedAssets {
+  std::map<std::pair<const void*, std::string>, std::unique_ptr<Object>> cache;
+  std::set<std::pair<const void*, std::string>> loading;  // loaders running now (nested through fields)
+};
+LoadedAssets& Loaded() { return Runtime::State<LoadedAssets>(); }
 
 const void* DataAssetKey() {
   static const char key = 0;
@@ -117,9 +124,8 @@ const LoaderEntry* KindOf(const std::string& fileName, std::string& stem) {
 }  // namespace
 
 void Resources::SetRoot(const fs::path& root) {
-  State& s = S();
-  s.root = root;
-  s.cache.clear();
+  S().root = root;
+  Loaded().cache.clear();
 }
 
 const fs::path& Resources::Root() { return S().root; }
@@ -161,7 +167,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, std::string_vi
 }
 
 Object* Resources::LoadByKey(const void* typeKey, std::string_view path) {
-  State& s = S();
+  LoadedAssets& s = Loaded();
   auto key = std::make_pair(typeKey, std::string(path));
   if (auto it = s.cache.find(key); it != s.cache.end()) return it->second.get();
   const LoaderEntry* loader = FindLoader(typeKey);
@@ -222,7 +228,7 @@ std::vector<Object*> Resources::LoadAllByKey(const void* typeKey, std::string_vi
   return out;
 }
 
-void Resources::ClearCache() { S().cache.clear(); }
+void Resources::ClearCache() { Loaded().cache.clear(); }
 
 std::unique_ptr<DataAsset> Resources::DataAssetFromText(std::string_view text, std::string_view path) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);

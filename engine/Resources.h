@@ -1,8 +1,9 @@
 #pragma once
 // Assets shipped under assets/Resources, loaded by resource path: relative to the root, without extension,
 // '/'-separated. A path that leaves the root (absolute, "..", backslashes) is refused with an error.
-// Loaded assets are cached for the run and owned here; a missing asset is not cached, so a later call
-// looks again. An asset needed again while it is being loaded (data assets whose references loop back)
+// Loaded assets are cached for the run and owned by it (the current Runtime: a session loads its assets
+// afresh, as shipped, and frees them when it ends); a missing asset is not cached, so a later call looks
+// again. An asset needed again while it is being loaded (data assets whose references loop back)
 // reads none there, logged.
 #include <filesystem>
 #include <functional>

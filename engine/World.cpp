@@ -1,18 +1,40 @@
 #include "engine/World.h"
 
 #include <algorithm>
-#include <exception>
+#include <bit>
 
+#include "engine/Animation/AnimatorSystem.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Behaviour.h"
+#include "engine/Camera/CameraSystem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
+#include "engine/Guarded.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/Navigation/NavigationSystem.h"
+#include "engine/UI/GestureHost.h"
+#include "engine/Particles/ParticleSystemUpdater.h"
+#include "engine/Physics/PhysicsWorld.h"
+#include "engine/Rope/RopeSolver.h"
+#include "engine/Runtime.h"
+#include "engine/Scene/SceneRenderer.h"
 #include "engine/TemplateAsset.h"
+#include "engine/Tween/TweenSystem.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/UIRenderer.h"
+#include "engine/UI/UIScreen.h"
 
 namespace engine {
 
 namespace {
 
-World* gCurrent = nullptr;
+// The current world of a run, and the fallback answered when there is none.
+struct WorldState {
+  World* current = nullptr;
+  std::unique_ptr<World> fallback;
+  bool fallbackLogged = false;
+};
+WorldState& Worlds() { return Runtime::State<WorldState>(); }
 
 constexpr uint8_t kFixedBit = 1;
 constexpr uint8_t kUpdateBit = 2;
@@ -24,53 +46,93 @@ constexpr auto ListLess = [](const Component* a, const Component* b) {
   return a->GetInstanceID() < b->GetInstanceID();
 };
 
-template <class F>
-void Guarded(Component* c, const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Exception in ") + what + " of '" + (c->gameObject ? c->gameObject->name : c->name) +
-                    "': " + e.what());
-  } catch (...) {
-    Debug::LogError(std::string("Unknown exception in ") + what + " of '" +
-                    (c->gameObject ? c->gameObject->name : c->name) + "'");
-  }
-}
+int PhaseIndex(FramePhase phase) { return std::countr_zero(static_cast<uint32_t>(phase)); }
 
 }  // namespace
 
-World::World() {
+const char* FramePhaseName(FramePhase phase) {
+  static const char* const names[kFramePhaseCount] = {"Input",     "FixedStep", "Tweens", "Navigation",
+                                                      "Animation", "Camera",    "Render"};
+  const int i = PhaseIndex(phase);
+  return i < kFramePhaseCount ? names[i] : "";
+}
+
+uint32_t detail::NextSystemTypeIndex() {
+  static uint32_t next = 0;
+  return next++;
+}
+
+World::World(const WorldDef& def) {
   fixedList.bit = kFixedBit;
   updateList.bit = kUpdateBit;
   lateList.bit = kLateBit;
-  if (!gCurrent) gCurrent = this;
+  if (WorldState& w = Worlds(); !w.current) w.current = this;
+  // The listed order: each phase runs its systems in this order, whatever the scene holds.
+  AddSystem<InputSystem>("InputSystem");
+  AddSystem<ui::EventSystem>("EventSystem", *this);
+  AddSystem<ui::GestureHost>("GestureHost", *this);
+  AddSystem<PhysicsWorld>("PhysicsWorld", *this);
+  AddSystem<RopeSolver>("RopeSolver");
+  AddSystem<TweenSystem>("TweenSystem", *this);
+  AddSystem<NavigationSystem>("NavigationSystem", *this);
+  AddSystem<AnimatorSystem>("AnimatorSystem");
+  AddSystem<ParticleSystemUpdater>("ParticleSystemUpdater");
+  AddSystem<CameraSystem>("CameraSystem", *this);
+  if (def.rendering) AddSystem<SceneRenderer>("SceneRenderer", *this);
+  AddSystem<ui::UIScreen>("UIScreen", *this);
+  AddSystem<ui::UIRenderer>("UIRenderer", *this);
+  if (def.audio != AudioOutput::None)
+    AddSystem<AudioSystem>("AudioSystem", def.audio == AudioOutput::Device);
 }
 
 World::~World() {
-  // Tear down without hooks: free every object.
+  // Tear down without hooks: free every object, then the systems, last made first.
   objects.clear();
-  systems.clear();
-  if (gCurrent == this) gCurrent = nullptr;
+  while (!systems.empty()) systems.pop_back();
+  const Runtime::SlotId id = Runtime::IdOf<WorldState>();
+  Runtime::ForEach([this, id](Runtime& r) {
+    if (WorldState* w = r.Find<WorldState>(id); w && w->current == this) w->current = nullptr;
+  });
 }
 
 World& World::Current() {
-  if (!gCurrent) {
-    static World fallback;
-    gCurrent = &fallback;
+  WorldState& w = Worlds();
+  if (w.current) return *w.current;
+  // A caller that reaches the world through the statics with none current: say so, then answer a world
+  // that holds nothing, so the run goes on.
+  OVITRON_ASSERT(w.current && "World::Current() with no current world");
+  if (!w.fallbackLogged) {
+    w.fallbackLogged = true;
+    Debug::LogError("World::Current() called with no current world; using an empty fallback world");
   }
-  return *gCurrent;
+  if (!w.fallback) {
+    w.fallback = std::make_unique<World>(WorldDef{.rendering = false, .audio = AudioOutput::None});
+    w.current = nullptr;  // never current: a new world still becomes current
+  }
+  return *w.fallback;
 }
-World* World::CurrentOrNull() { return gCurrent; }
-void World::SetCurrent(World* world) { gCurrent = world; }
+World* World::CurrentOrNull() { return Worlds().current; }
+void World::SetCurrent(World* world) { Worlds().current = world; }
 
-void World::AddSystemImpl(std::type_index type, std::unique_ptr<WorldSystem> sys) {
-  systemsByType[type] = sys.get();
+void World::AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys) {
+  if (systemsByIndex.size() <= typeIndex) systemsByIndex.resize(typeIndex + 1, nullptr);
+  systemsByIndex[typeIndex] = sys.get();
+  for (int i = 0; i < kFramePhaseCount; ++i)
+    if (sys->Phases() & (1u << i)) phaseSystems[i].push_back(SystemEntry{name, sys.get()});
   systems.push_back(std::move(sys));
 }
 
+std::vector<std::string_view> World::SystemsIn(FramePhase phase) const {
+  std::vector<std::string_view> out;
+  for (const SystemEntry& e : phaseSystems[PhaseIndex(phase)]) out.push_back(e.name);
+  return out;
+}
+
 void World::RunSystems(FramePhase phase, float dt) {
-  for (size_t i = 0; i < systems.size(); ++i)
-    if (systems[i]->Phases() & static_cast<uint32_t>(phase)) systems[i]->Run(phase, dt);
+  for (const SystemEntry& e : phaseSystems[PhaseIndex(phase)]) {
+    if (systemTrace) systemTrace(e.name, phase);
+    e.system->Run(phase, dt);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------- objects
@@ -150,7 +212,7 @@ void World::Activate(Component& c) {
   if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
   if (!c.awoken) {
     c.awoken = true;
-    Guarded(&c, "Awake", [&c] { c.Awake(); });
+    Guarded(c, "Awake", [&c] { c.Awake(); });
     if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
   }
   if ((c.enabled || !c.CanBeDisabled()) && !c.enabledNotified) NotifyEnable(c);
@@ -158,7 +220,7 @@ void World::Activate(Component& c) {
 
 void World::NotifyEnable(Component& c) {
   c.enabledNotified = true;
-  Guarded(&c, "OnEnable", [&c] { c.OnEnable(); });
+  Guarded(c, "OnEnable", [&c] { c.OnEnable(); });
   if (!c.enabledNotified || !c.isBehaviour) return;
   if (c.started)
     AddToLists(c);
@@ -170,7 +232,7 @@ void World::NotifyDisable(Component& c) {
   if (!c.enabledNotified) return;
   c.enabledNotified = false;
   RemoveFromLists(c);
-  Guarded(&c, "OnDisable", [&c] { c.OnDisable(); });
+  Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void World::OnHierarchyActivityMaybeChanged(GameObject& object, bool wasActive) {
@@ -214,7 +276,7 @@ void World::RunPendingStarts() {
       if (c->destroyed || !c->IsAlive() || !c->enabledNotified || c->started) continue;
       c->started = true;
       auto* b = static_cast<Behaviour*>(c);
-      Guarded(c, "Start", [b] { b->Start(); });
+      Guarded(*c, "Start", [b] { b->Start(); });
       if (c->enabledNotified && !c->destroyed) AddToLists(*c);
     }
   }
@@ -290,13 +352,7 @@ void World::Dispatch(DispatchList& list, const char* what, F&& call) {
   Component* const* items = list.items.data();
   for (size_t i = 0; i < n; ++i) {
     Component* c = items[i];
-    if (c->listMask & bit) {
-      try {
-        call(static_cast<Behaviour*>(c));
-      } catch (...) {
-        Guarded(c, what, [] { throw; });
-      }
-    }
+    if (c->listMask & bit) Guarded(*c, what, [&] { call(static_cast<Behaviour*>(c)); });
   }
   list.locked = false;
   Compact(list);
@@ -432,7 +488,7 @@ void World::ServiceScheduler() {
       Behaviour* owner = s.owner.Get();
       if (!owner || owner->runEpoch != s.epoch || !owner->gameObject->activeInHierarchy()) continue;
       running = &s;  // out of the heap while it runs: StopRoutine finds it here
-      Guarded(owner, "delayed action", [&s] { s.action(); });
+      Guarded(*owner, "delayed action", [&s] { s.action(); });
       running = nullptr;
       owner = s.owner.Get();
       if (s.repeating && owner && owner->runEpoch == s.epoch) {
@@ -459,7 +515,7 @@ void World::ServiceRoutines() {
     }
     bool keep = false;
     std::function<bool()> step = routines[i].step;  // the vector may grow during the call
-    Guarded(owner, "routine", [&] { keep = step(); });
+    Guarded(*owner, "routine", [&] { keep = step(); });
     if (!keep) routines[i].owner.Reset();
   }
   std::erase_if(routines, [](const Routine& r) { return !r.owner; });
@@ -503,7 +559,7 @@ void World::DestroyComponentNow(Component& c) {
   c.destroyed = true;
   ++c.runEpoch;
   NotifyDisable(c);
-  if (c.awoken) Guarded(&c, "OnDestroy", [&c] { c.OnDestroy(); });
+  if (c.awoken) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
   RemoveFromLists(c);
   for (auto& sys : systems) sys->OnComponentDestroyed(&c);
   c.MarkDead();
@@ -531,7 +587,7 @@ void World::DestroyObjectNow(GameObject& object) {
   for (Component* c : comps)
     if (c->awoken && !c->destroyed) {
       c->destroyed = true;
-      Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+      Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   // The root leaves its parent; so does any member a hook moved under a live object.
   for (GameObject* o : subtree) {
@@ -597,19 +653,41 @@ void World::ApplicationPause(bool paused) {
     if (o->IsAlive())
       for (const auto& c : o->components) all.emplace_back(c.get());
   for (const Ref<Component>& r : all)
-    if (Component* c = r.Get()) Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    if (Component* c = r.Get()) Guarded(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+}
+
+bool World::NotifyQuit() {
+  std::vector<Ref<Component>> unheard;
+  for (const auto& o : objects)
+    if (o->IsAlive())
+      for (const auto& c : o->components)
+        if (!c->quitNotified && c->IsAlive()) unheard.emplace_back(c.get());
+  for (const Ref<Component>& r : unheard)
+    if (Component* c = r.Get()) {
+      c->quitNotified = true;
+      Guarded(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
+  return !unheard.empty();
 }
 
 void World::ApplicationQuit() {
   if (quitting) return;
   quitting = true;
-  std::vector<Ref<Component>> all;
-  for (const auto& o : objects)
-    if (o->IsAlive())
-      for (const auto& c : o->components) all.emplace_back(c.get());
-  for (const Ref<Component>& r : all)
-    if (Component* c = r.Get()) Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
-  for (GameObject* root : RootObjects()) DestroyObjectNow(*root);
+  // Hooks may create objects on the way (a component added in a quit hook, an object made in a destroy
+  // hook): each pass tells every component that has not heard quit yet, then destroys what is left, until
+  // nothing is. The bound only stops hooks that create without end.
+  constexpr int kMaxPasses = 64;
+  int passes = 0;
+  for (; passes < kMaxPasses; ++passes) {
+    while (passes < kMaxPasses && NotifyQuit()) ++passes;  // every quit hook before any destroy hook
+    const std::vector<GameObject*> roots = RootObjects();
+    if (roots.empty()) break;
+    for (GameObject* root : roots) DestroyObjectNow(*root);
+    FreeDead();
+  }
+  if (passes == kMaxPasses)
+    Debug::LogError("Quit: hooks kept creating objects; " + std::to_string(RootObjects().size()) +
+                    " root objects are freed without their destroy hooks");
   FreeDead();
 }
 

@@ -1,31 +1,46 @@
 #pragma once
-// The scene world: owns every GameObject, runs the component life cycle and the frame loop.
+// The scene world: owns every GameObject and every system, runs the component life cycle and the frame.
+// This header is the one place the frame is written down.
+//
+// A World is built from a WorldDef. Its constructor creates every system, in one listed order, and each
+// phase runs its systems in that order, whatever the scene holds and whichever component came first:
+//   input, UI events; physics, rope; tweens; navigation; animator, particles; camera; scene, UI, audio.
+// A definition leaves out the scene renderer (headless and most test worlds) and the audio system.
+// X::Of(world) only looks a system up; nothing creates one on first use.
 //
 // One frame, World::Step(dt):
-//   1. Input phase systems (input events, UI dispatch).
-//   2. Fixed steps while the scaled-time accumulator holds a step: pending Start calls, FixedUpdate,
-//      FixedStep phase systems (physics simulation and trigger events).
+//   1. Input phase: InputSystem (the frame's input), EventSystem (UI dispatch).
+//   2. Fixed steps while the scaled-time accumulator holds a step: pending Start calls, FixedUpdate, then
+//      the FixedStep phase: PhysicsWorld (simulation and trigger events), RopeSolver.
 //   3. Pending Start calls; Update.
 //   4. Delayed actions (Behaviour::Invoke), then routines.
-//   5. Tweens, Navigation, Animation phase systems.
+//   5. Tweens phase: TweenSystem. Navigation phase: NavigationSystem. Animation phase: RopeSolver (flow),
+//      AnimatorSystem (and its clips' events), ParticleSystemUpdater.
 //   6. Pending Start calls; LateUpdate.
-//   7. Camera, Render phase systems.
+//   7. Camera phase: CameraSystem. Render phase: SceneRenderer, UIRenderer, AudioSystem.
 //   8. End of frame: delayed destroys that came due, then queued destruction.
 //
 // Creation batches (Instantiate, scene load, activation of a subtree): Awake and OnEnable run inside the
 // call, sorted by execution order (ties keep creation order); every Awake of the batch runs before any Start.
+//
+// Every callback into game code runs inside the frame guard (Guarded.h): what it throws is logged with its
+// object and the frame goes on.
+//
+// Quit (ApplicationQuit): every live component hears OnApplicationQuit before any destroy hook; then every
+// object is destroyed. What the hooks create on the way (in a quit or a destroy hook) hears quit in turn and
+// is destroyed too: the teardown runs until nothing is left.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/Assert.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/TemplateAsset.h"
+#include "engine/WorldDef.h"
 
 namespace engine {
 
@@ -41,6 +56,20 @@ enum class FramePhase : uint32_t {
   Camera = 1u << 5,
   Render = 1u << 6,
 };
+inline constexpr int kFramePhaseCount = 7;
+
+// "Input", "FixedStep" ...
+const char* FramePhaseName(FramePhase phase);
+
+namespace detail {
+uint32_t NextSystemTypeIndex();
+// A small number per system class, so a lookup is an index.
+template <class T>
+uint32_t SystemTypeIndex() {
+  static const uint32_t index = NextSystemTypeIndex();
+  return index;
+}
+}  // namespace detail
 
 // A per-world service run at fixed places in the frame (physics, tweens, animation, rendering ...).
 class WorldSystem {
@@ -67,13 +96,16 @@ struct TimeState {
 
 class World {
  public:
-  World();
+  // Creates every system the definition asks for, in the listed order (see above).
+  explicit World(const WorldDef& def = {});
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world that static helpers (Time, Instantiate, Destroy) use. A new World becomes current when none
-  // is; the destructor clears it.
+  // The world that static helpers (Time, Instantiate, Destroy) use, kept by the current Runtime. A new
+  // World becomes current when none is; the destructor clears it. With none current, Current() is a
+  // mistake of the caller: it asserts in debug builds; release builds log it once per run and answer an
+  // empty fallback world, which is never made current.
   static World& Current();
   static World* CurrentOrNull();
   static void SetCurrent(World* world);
@@ -107,19 +139,24 @@ class World {
   std::vector<GameObject*> RootObjects() const;
   size_t ObjectCount() const { return objects.size(); }
 
-  // Systems, owned by the world, reached by type.
-  template <class T, class... A>
-  T& AddSystem(A&&... args) {
-    auto sys = std::make_unique<T>(std::forward<A>(args)...);
-    T& ref = *sys;
-    AddSystemImpl(std::type_index(typeid(T)), std::move(sys));
-    return ref;
-  }
+  // The world's system of class T, or nullptr when its definition left it out.
   template <class T>
   T* GetSystem() const {
-    auto it = systemsByType.find(std::type_index(typeid(T)));
-    return it == systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    const uint32_t i = detail::SystemTypeIndex<T>();
+    return i < systemsByIndex.size() ? static_cast<T*>(systemsByIndex[i]) : nullptr;
   }
+  // The same for a system every world has (X::Of uses it).
+  template <class T>
+  T& System() const {
+    T* s = GetSystem<T>();
+    OVITRON_ASSERT(s);
+    return *s;
+  }
+  // Names of the systems that run in phase, in the order they run.
+  std::vector<std::string_view> SystemsIn(FramePhase phase) const;
+  // Called with each system's name just before it runs (tests, profiling); empty to stop.
+  using SystemTrace = std::function<void(std::string_view system, FramePhase phase)>;
+  void SetSystemTrace(SystemTrace trace) { systemTrace = std::move(trace); }
 
   // Scheduler (used by Behaviour).
   RoutineId Schedule(Behaviour* owner, float delay, float repeatRate, bool repeating, bool unscaled,
@@ -167,7 +204,18 @@ class World {
     uint32_t slot, generation;
   };
 
-  void AddSystemImpl(std::type_index type, std::unique_ptr<WorldSystem> sys);
+  struct SystemEntry {
+    std::string_view name;
+    WorldSystem* system;
+  };
+  template <class T, class... A>
+  T& AddSystem(std::string_view name, A&&... args) {
+    auto sys = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *sys;
+    AddSystemImpl(detail::SystemTypeIndex<T>(), name, std::move(sys));
+    return ref;
+  }
+  void AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys);
   void RunSystems(FramePhase phase, float dt);
   // Awake (once) and OnEnable of every component of batch that is in the active hierarchy, sorted first.
   void RunBatch(std::vector<Component*>& batch);
@@ -190,6 +238,8 @@ class World {
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& c);
   void FreeDead();
+  // Quit notifications to the live components that have not heard it; false when there were none.
+  bool NotifyQuit();
   uint32_t EpochOf(Behaviour* b) const;
 
   std::vector<std::unique_ptr<GameObject>> objects;
@@ -209,8 +259,10 @@ class World {
   uint64_t nextSeq = 1;
   uint64_t nextCreationSeq = 1;
   bool quitting = false;
-  std::vector<std::unique_ptr<WorldSystem>> systems;
-  std::unordered_map<std::type_index, WorldSystem*> systemsByType;
+  std::vector<std::unique_ptr<WorldSystem>> systems;         // in the listed order
+  std::vector<WorldSystem*> systemsByIndex;                  // by detail::SystemTypeIndex
+  std::vector<SystemEntry> phaseSystems[kFramePhaseCount];  // each phase's run order (not owning)
+  SystemTrace systemTrace;
 };
 
 // Static helpers over the current world.

@@ -22,7 +22,7 @@ namespace fennick {
 
 static const bool registered = engine::RegisterComponent<QBManager>("QBManager", -20);
 
-engine::Ref<QBManager> QBManager::instance;
+engine::RuntimeRef<QBManager> QBManager::instance;
 
 namespace {
 
@@ -62,7 +62,7 @@ void QBManager::VisitFields(engine::FieldVisitor& v) { v.Field("qbConfig", qbCon
 void QBManager::Awake() {
   if (QBManager* live = instance.Get(); live && live != this) {
     // A second root: gone before any of its managers registers.
-    engine::World::Current().DestroyImmediate(gameObject);
+    gameObject->world->DestroyImmediate(gameObject);
     return;
   }
   instance = this;

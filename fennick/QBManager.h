@@ -28,7 +28,7 @@ class QBDataManager;
 
 class QBManager : public BaseManager {
  public:
-  static engine::Ref<QBManager> instance;
+  static engine::RuntimeRef<QBManager> instance;  // the live root of the current run
 
   bool HasGameStarted() const { return hasGameStarted; }
   int currentLevel() const { return _currentLevel; }

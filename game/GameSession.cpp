@@ -6,14 +6,11 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "engine/Input/Input.h"
-#include "engine/Input/InputSystem.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Runtime.h"
 #include "engine/Scene/SceneRenderer.h"
 #include "fennick/QBBootstrapper.h"
-#include "fennick/QBManager.h"
-#include "game/Utils/QBBehaviour.h"
 
 namespace game {
 
@@ -59,8 +56,9 @@ void GameSession::LoadDeviceId() {
 bool GameSession::Start() {
   if (started) return true;
   started = true;
+  // The run's own process-wide state: everything the statics keep from here on goes with it at Quit.
+  runtime = std::make_unique<engine::Runtime>();
   engine::Application::SetDevelopmentBuild(options.developerBuild);
-  engine::Application::ClearQuitRequest();
   engine::Random::InitState(options.seed ? *options.seed
                                          : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   if (options.dataDir.empty())
@@ -70,13 +68,12 @@ bool GameSession::Start() {
   engine::PlayerPrefs::SetStore(&store);
   LoadDeviceId();
 
-  previousWorld = engine::World::CurrentOrNull();
-  world = std::make_unique<engine::World>();
+  // Without a window there is nothing to draw into: the world leaves its scene renderer out.
+  world = std::make_unique<engine::World>(engine::WorldDef{
+      .rendering = options.window != nullptr,
+      .audio = options.audioDevice ? engine::AudioOutput::Device : engine::AudioOutput::Recording});
   engine::World::SetCurrent(world.get());
-  // Input turns over first in every frame; the scene is drawn into the window when there is one.
-  engine::Input::Reset();
-  engine::InputSystem::Of(*world);
-  engine::SceneRenderer::Of(*world).SetWindow(options.window);
+  if (engine::SceneRenderer* scene = engine::SceneRenderer::Of(*world)) scene->SetWindow(options.window);
 
   fennick::QBBootstrapper::ExecuteQBManager();
   if (!world->LoadScene(options.scene)) return false;
@@ -100,21 +97,11 @@ void GameSession::Pause(bool paused) {
 void GameSession::Quit() {
   if (quit || !started) return;
   quit = true;
-  if (world) {
-    world->ApplicationQuit();
-    engine::World::SetCurrent(previousWorld);
-    world.reset();
-  }
-  // Registries of the static roads outlive the world: clear what pointed into it.
-  QBBehaviour::GAME.Reset();
-  QBBehaviour::DATAMANAGER.Reset();
-  QBBehaviour::RESOURCESMANAGER.Reset();
-  QBBehaviour::QBMANAGER.Reset();
-  QBBehaviour::PLAYER.Reset();
-  QBBehaviour::CAM.Reset();
-  engine::PlayerPrefs::SetStore(nullptr);
-  engine::Input::Reset();
+  if (world) world->ApplicationQuit();
+  world.reset();
   store.Close();
+  // The one teardown of the run's state: registries, store choice, input, loaded assets, records.
+  runtime.reset();
 }
 
 }  // namespace game

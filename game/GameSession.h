@@ -1,7 +1,8 @@
 #pragma once
-// One run of the game: the key-value store in a data directory, the world (with its input and scene
-// rendering systems), the manager root created before the first scene, the main scene, the frame loop and a
-// clean quit. Used by the executable and by tests.
+// One run of the game: the key-value store in a data directory, the world (drawn into the window when there
+// is one), the manager root created before the first scene, the main scene, the frame loop and a clean quit.
+// Used by the executable and by tests. The session owns the run's process-wide state (engine::Runtime):
+// made at Start, destroyed at Quit, so two sessions in one process start alike.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 
 namespace engine {
 class GameWindow;
+class Runtime;
 }
 
 namespace game {
@@ -24,6 +26,7 @@ struct SessionOptions {
   std::string scene = "Scenes/Main";
   float frameDelta = 1.0f / 60.0f; // seconds per frame in fixed-step runs
   engine::GameWindow* window = nullptr;  // drawn into each frame when set (not owned; outlives the session)
+  bool audioDevice = false;        // sound may go to the audio device (windowed runs); else it is recorded
 };
 
 class GameSession {
@@ -39,7 +42,7 @@ class GameSession {
   void Step(float deltaTime);
   void RunFrames(int64_t frames);
   void Pause(bool paused);
-  // Quit notifications, scene teardown, store closed. Idempotent.
+  // Quit notifications, scene teardown, store closed, the run's state dropped. Idempotent.
   void Quit();
 
   engine::World& World() { return *world; }
@@ -52,9 +55,9 @@ class GameSession {
   void LoadDeviceId();
 
   SessionOptions options;
+  std::unique_ptr<engine::Runtime> runtime;
   engine::KeyValueStore store;
   std::unique_ptr<engine::World> world;
-  engine::World* previousWorld = nullptr;
   bool started = false;
   bool quit = false;
 };

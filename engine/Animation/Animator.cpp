@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Animation/AnimatorSystem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Guarded.h"
 
 namespace engine {
 
@@ -239,7 +241,7 @@ void Animator::Fire(const AnimationEvent& e) {
     Debug::LogWarning("Animator on '" + gameObject->name + "': no component takes the event '" + e.functionName + "'");
   }
   for (EventTarget& t : binding.targets)
-    if (Component* c = t.component.Get()) (*t.handler)(c, e);
+    if (Component* c = t.component.Get()) Guarded(*c, e.functionName, [&] { (*t.handler)(c, e); });
 }
 
 void Animator::FireEvents(int state, const std::vector<float>& w, float from, float to) {
@@ -372,18 +374,6 @@ void Animator::ApplyPose() {
       }
     apply(s);
   }
-}
-
-AnimatorSystem& AnimatorSystem::Of(World& world) {
-  if (auto* s = world.GetSystem<AnimatorSystem>()) return *s;
-  return world.AddSystem<AnimatorSystem>();
-}
-
-void AnimatorSystem::Add(Animator* a) { animators.Add(a); }
-void AnimatorSystem::Remove(Animator* a) { animators.Remove(a); }
-
-void AnimatorSystem::Run(FramePhase, float deltaTime) {
-  animators.ForEachActive([deltaTime](Animator& a) { a.Advance(deltaTime); });
 }
 
 }  // namespace engine

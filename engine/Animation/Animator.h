@@ -19,7 +19,6 @@
 #include "engine/Animation/AnimationEvents.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Behaviour.h"
-#include "engine/ComponentList.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -123,19 +122,6 @@ class Animator : public Component {
   std::vector<float> weights, previousWeights;  // per frame, kept for their capacity
   std::vector<Sample> pose, previousPose;
   bool bound = false;
-};
-
-// Updates every enabled Animator once per frame (scaled time).
-class AnimatorSystem : public WorldSystem {
- public:
-  static AnimatorSystem& Of(World& world);
-  uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Animation); }
-  void Run(FramePhase phase, float deltaTime) override;
-  void Add(Animator* a);
-  void Remove(Animator* a);
-
- private:
-  ComponentList<Animator> animators;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace engine {
 
 static const bool registered = RegisterComponent<AudioListener>("AudioListener");
 
-void AudioListener::OnEnable() { AudioSystem::Of(*gameObject->world).Enable(this); }
+void AudioListener::OnEnable() {
+  if (AudioSystem* system = AudioSystem::Of(*gameObject->world)) system->Enable(this);
+}
 
 void AudioListener::OnDisable() {
   if (AudioSystem* system = gameObject->world->GetSystem<AudioSystem>()) system->Disable(this);

@@ -35,7 +35,8 @@ void AudioSource::VisitFields(FieldVisitor& v) {
 }
 
 void AudioSource::Awake() {
-  system = &AudioSystem::Of(*gameObject->world);
+  system = AudioSystem::Of(*gameObject->world);
+  if (!system) return;
   voice = system->Backend().CreateVoice(clip);
   system->Add(this);
 }

@@ -16,25 +16,17 @@
 namespace engine {
 
 namespace {
-bool gDeviceAllowed = false;
-
 bool UnderCi() {
   const char* ci = std::getenv("CI");
   return ci && *ci && std::string(ci) != "0" && std::string(ci) != "false";
 }
 }  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> b) : backend(b ? std::move(b) : CreateBackend()) {}
+AudioSystem::AudioSystem(bool deviceAllowed) : device(deviceAllowed) {}
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Of(World& world) {
-  if (AudioSystem* system = world.GetSystem<AudioSystem>()) return *system;
-  return world.AddSystem<AudioSystem>(CreateBackend());
-}
-
-void AudioSystem::SetDeviceAllowed(bool allowed) { gDeviceAllowed = allowed; }
-bool AudioSystem::DeviceAllowed() { return gDeviceAllowed; }
+AudioSystem* AudioSystem::Of(World& world) { return world.GetSystem<AudioSystem>(); }
 
 namespace {
 // Whether any sound server or card is there for OpenAL to open; without one, its back-ends (and ALSA)
@@ -50,12 +42,12 @@ bool AudioOutputLikely() {
 }
 }  // namespace
 
-std::unique_ptr<AudioBackend> AudioSystem::CreateBackend() {
-  if (gDeviceAllowed && !UnderCi() && !AudioOutputLikely()) {
+std::unique_ptr<AudioBackend> AudioSystem::CreateBackend(bool device) {
+  if (device && !UnderCi() && !AudioOutputLikely()) {
     Debug::LogWarning("Audio: no audio device; running without sound");
     return AudioBackend::CreateDefault(true);
   }
-  const bool silent = !gDeviceAllowed || UnderCi();
+  const bool silent = !device || UnderCi();
   std::unique_ptr<AudioBackend> b = AudioBackend::CreateDefault(silent);
   if (auto* device = dynamic_cast<OpenALBackend*>(b.get()))
     Debug::Log("Audio: OpenAL on '" + device->DeviceName() + "'");
@@ -65,9 +57,15 @@ std::unique_ptr<AudioBackend> AudioSystem::CreateBackend() {
   return b;
 }
 
-RecordingAudioBackend* AudioSystem::Recording() { return dynamic_cast<RecordingAudioBackend*>(backend.get()); }
+AudioBackend& AudioSystem::Backend() {
+  if (!backend) backend = CreateBackend(device);
+  return *backend;
+}
+
+RecordingAudioBackend* AudioSystem::Recording() { return dynamic_cast<RecordingAudioBackend*>(&Backend()); }
 
 void AudioSystem::Run(FramePhase, float deltaTime) {
+  if (!backend) return;  // nothing was ever played
   for (AudioSource* source : sources)
     if (source->IsActiveAndEnabled()) source->Apply();
   UpdateListener();
@@ -78,7 +76,7 @@ AudioListener* AudioSystem::ActiveListener() const { return listeners.empty() ? 
 
 void AudioSystem::UpdateListener() {
   AudioListener* listener = ActiveListener();
-  if (!listener) return;
+  if (!listener || !backend) return;
   const Transform* t = listener->transform;
   backend->SetListener(AudioListenerPose{.position = t->position(), .forward = t->forward(), .up = t->up()});
 }

@@ -3,10 +3,11 @@
 // frame (render phase, real time) moves each source's voice to its transform, the listener to the live
 // AudioListener's transform (the camera's), then updates the back-end.
 //
-// Back-end choice (one info log line when the system is made): the recording back-end unless the process
-// allows an audio device (SetDeviceAllowed, done by the windowed executable) and the CI variable is unset;
-// then OpenAL on the default device, or the recording back-end when no device opens. Tests, tools and
-// headless runs therefore play nothing and can read what was asked through Recording().
+// Back-end choice (one info log line, when the back-end is first needed): the recording back-end unless the world's
+// definition asks for the device (AudioOutput::Device, the windowed executable) and the CI variable is
+// unset; then OpenAL on the default device, or the recording back-end when no device opens. Tests, tools
+// and headless runs therefore play nothing and can read what was asked through Recording(). A world whose
+// definition leaves audio out has no audio system: its sources stay silent.
 //
 // Application pause and resume pause nothing here: whoever plays sound decides what a pause stops.
 #include <memory>
@@ -23,18 +24,17 @@ class RecordingAudioBackend;
 
 class AudioSystem final : public WorldSystem {
  public:
-  explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+  // device: the run may open an audio device (see above). The back-end is made when first needed, so a
+  // world that plays nothing opens nothing.
+  explicit AudioSystem(bool device);
   ~AudioSystem() override;
 
-  // The world's audio system; added with the default back-end (see above) when the world has none.
-  static AudioSystem& Of(World& world);
-  // Whether systems made by Of may open an audio device; false until the executable allows it.
-  static void SetDeviceAllowed(bool allowed);
-  static bool DeviceAllowed();
-  // The default back-end as described above, with its log line.
-  static std::unique_ptr<AudioBackend> CreateBackend();
+  // The world's audio system; nullptr when its definition left audio out.
+  static AudioSystem* Of(World& world);
+  // The back-end as described above (device: the run may open an audio device), with its log line.
+  static std::unique_ptr<AudioBackend> CreateBackend(bool device);
 
-  AudioBackend& Backend() { return *backend; }
+  AudioBackend& Backend();
   // The back-end when it records (headless, tests), else nullptr.
   RecordingAudioBackend* Recording();
 
@@ -53,7 +53,8 @@ class AudioSystem final : public WorldSystem {
   void Disable(AudioListener* listener);
 
  private:
-  std::unique_ptr<AudioBackend> backend;
+  std::unique_ptr<AudioBackend> backend;  // made by Backend()
+  bool device = false;
   std::vector<AudioSource*> sources;      // awake, not destroyed
   std::vector<AudioListener*> listeners;  // enabled, in enabling order; the last one hears
 };

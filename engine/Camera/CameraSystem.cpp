@@ -22,10 +22,7 @@ void Drop(std::vector<Ref<T>>& list, T* item) {
 }
 }  // namespace
 
-CameraSystem& CameraSystem::Of(World& world) {
-  if (auto* s = world.GetSystem<CameraSystem>()) return *s;
-  return world.AddSystem<CameraSystem>(world);
-}
+CameraSystem& CameraSystem::Of(World& world) { return world.System<CameraSystem>(); }
 
 void CameraSystem::Add(Camera* camera) { AddOnce(cameras, camera); }
 void CameraSystem::Remove(Camera* camera) { Drop(cameras, camera); }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Runtime.h"
+
 namespace engine {
 
 namespace {
 
-struct State {
+struct InputState {
   std::vector<InputEvent> queued;
   std::vector<InputEvent> frame;
   std::array<bool, render::kKeyCount> held{};
@@ -17,23 +19,20 @@ struct State {
   Vector2 mouse{0};
 };
 
-State& S() {
-  static State s;
-  return s;
-}
+InputState& S() { return Runtime::State<InputState>(); }
 
 int KeyIndex(Key key) {
   const int i = static_cast<int>(key);
   return i > 0 && i < render::kKeyCount ? i : -1;
 }
 
-Input::Pointer* Find(State& s, int id) {
+Input::Pointer* Find(InputState& s, int id) {
   for (Input::Pointer& p : s.pointers)
     if (p.id == id && !p.releasedThisFrame) return &p;
   return nullptr;
 }
 
-void Apply(State& s, const InputEvent& e) {
+void Apply(InputState& s, const InputEvent& e) {
   if (e.pointerId == InputEvent::kMousePointer &&
       (e.type == InputEventType::PointerDown || e.type == InputEventType::PointerMove ||
        e.type == InputEventType::PointerUp || e.type == InputEventType::Scroll))
@@ -77,12 +76,12 @@ void Apply(State& s, const InputEvent& e) {
 void Input::QueueEvent(const InputEvent& event) { S().queued.push_back(event); }
 
 void Input::QueueEvents(std::span<const InputEvent> events) {
-  State& s = S();
+  InputState& s = S();
   s.queued.insert(s.queued.end(), events.begin(), events.end());
 }
 
 void Input::BeginFrame() {
-  State& s = S();
+  InputState& s = S();
   s.frame.clear();
   std::swap(s.frame, s.queued);
   s.down.fill(false);
@@ -134,6 +133,6 @@ const Input::Pointer* Input::FindPointer(int id) {
   return found;
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() { S() = InputState{}; }
 
 }  // namespace engine

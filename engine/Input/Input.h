@@ -4,7 +4,8 @@
 //
 // The window (GameWindow::PollEvents) or a test queues events; InputSystem turns the queue into the frame's
 // list at the start of each World::Step (the Input phase), so a press reads as "down this frame" for exactly
-// one frame. Process-wide, like the platform's input: Reset clears it between sessions and tests.
+// one frame. Process-wide, like the platform's input, and kept in the current Runtime: a session starts
+// with none. Reset clears it between tests.
 #include <span>
 #include <vector>
 

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-InputSystem& InputSystem::Of(World& world) {
-  if (auto* s = world.GetSystem<InputSystem>()) return *s;
-  return world.AddSystem<InputSystem>();
-}
+InputSystem& InputSystem::Of(World& world) { return world.System<InputSystem>(); }
 
 void InputSystem::Run(FramePhase, float) { Input::BeginFrame(); }
 

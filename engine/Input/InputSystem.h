@@ -1,7 +1,6 @@
 #pragma once
-// Starts each frame's input: in the Input phase it turns Input's queue into the frame's list. Systems that
-// read input in the same phase (the UI event system) call InputSystem::Of(world) before adding themselves,
-// so they run after it.
+// Starts each frame's input: in the Input phase it turns Input's queue into the frame's list. It is listed
+// first, so the systems that read input in the same phase (the UI event system) run after it.
 #include "engine/World.h"
 
 namespace engine {

@@ -59,10 +59,7 @@ NavigationSystem::~NavigationSystem() {
   for (NavMeshSurface* s : surfaces) s->navigation = nullptr;
 }
 
-NavigationSystem& NavigationSystem::Of(World& w) {
-  if (auto* s = w.GetSystem<NavigationSystem>()) return *s;
-  return w.AddSystem<NavigationSystem>(w);
-}
+NavigationSystem& NavigationSystem::Of(World& w) { return w.System<NavigationSystem>(); }
 
 // ------------------------------------------------------------------------------------------------ [bake]
 

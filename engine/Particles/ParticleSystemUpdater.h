@@ -12,14 +12,14 @@ class ParticleSystem;
 
 class ParticleSystemUpdater : public WorldSystem {
  public:
-  // The world's updater, added on first use.
+  // The world's updater.
   static ParticleSystemUpdater& Of(World& world);
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Animation); }
   void Run(FramePhase phase, float deltaTime) override;
 
-  void Add(ParticleSystem* system) { systems.Add(system); }
-  void Remove(ParticleSystem* system) { systems.Remove(system); }
+  void Add(ParticleSystem* system);
+  void Remove(ParticleSystem* system);
   // Registered systems; entries may read none (removed or destroyed) until the next run.
   const std::vector<Ref<ParticleSystem>>& Systems() const { return systems.Items(); }
 

@@ -20,6 +20,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
@@ -179,17 +180,6 @@ void LocalPose(const Rigidbody& rb, const Collider& s, const Vector3& scale, Vec
   rot = glm::normalize(inv * wr);
 }
 
-template <class F>
-void Guarded(const Behaviour& b, const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Exception in ") + what + " of '" + NameOf(b) + "': " + e.what(), &b);
-  } catch (...) {
-    Debug::LogError(std::string("Unknown exception in ") + what + " of '" + NameOf(b) + "'", &b);
-  }
-}
-
 }  // namespace
 
 btTransform PhysicsWorld::BodyPose(const Rigidbody& rb, const Vector3& p, const Quaternion& q) {
@@ -236,10 +226,7 @@ PhysicsWorld::~PhysicsWorld() {
   retiredShapes.clear();
 }
 
-PhysicsWorld& PhysicsWorld::Of(World& w) {
-  if (auto* p = w.GetSystem<PhysicsWorld>()) return *p;
-  return w.AddSystem<PhysicsWorld>(w);
-}
+PhysicsWorld& PhysicsWorld::Of(World& w) { return w.System<PhysicsWorld>(); }
 
 void PhysicsWorld::Run(FramePhase phase, float deltaTime) {
   if (phase == FramePhase::FixedStep) Simulate(deltaTime);

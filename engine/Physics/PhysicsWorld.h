@@ -1,7 +1,6 @@
 #pragma once
 // The physics of one World, on Bullet: bodies, colliders, trigger events and queries. It runs in the
-// FixedStep phase; PhysicsWorld::Of(world) adds it to the world when missing (colliders and bodies do so
-// when they are enabled).
+// FixedStep phase, before the rope solver; colliders and bodies register with it when they are enabled.
 //
 // One physics step (World::Step runs one per fixed step, after FixedUpdate; a time scale of 0 runs none):
 //   1. Clears the last step's trigger events.
@@ -72,7 +71,7 @@ class PhysicsWorld final : public WorldSystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The world's physics, added to it when missing.
+  // The world's physics.
   static PhysicsWorld& Of(World& world);
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::FixedStep); }

@@ -6,10 +6,7 @@
 
 namespace engine {
 
-RopeSolver& RopeSolver::Of(World& world) {
-  if (auto* s = world.GetSystem<RopeSolver>()) return *s;
-  return world.AddSystem<RopeSolver>();
-}
+RopeSolver& RopeSolver::Of(World& world) { return world.System<RopeSolver>(); }
 
 uint32_t RopeSolver::Phases() const {
   return static_cast<uint32_t>(FramePhase::FixedStep) | static_cast<uint32_t>(FramePhase::Animation);

@@ -1,7 +1,7 @@
 #pragma once
 // Runs every active and enabled Rope of a world: one Rope::Step per fixed step with the fixed delta, and
 // Rope::AdvanceFlow once per frame with the scaled frame delta (animation phase), so a time scale of 0
-// stops both. Made on demand by the first rope enabled in a world. Steps allocate nothing.
+// stops both. Ropes register while enabled. Steps allocate nothing.
 #include <vector>
 
 #include "engine/World.h"
@@ -12,7 +12,7 @@ class Rope;
 
 class RopeSolver : public WorldSystem {
  public:
-  // The world's solver, added when it has none.
+  // The world's solver.
   static RopeSolver& Of(World& world);
 
   uint32_t Phases() const override;

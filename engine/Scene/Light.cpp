@@ -15,7 +15,9 @@ void Light::VisitFields(FieldVisitor& v) {
   v.Field("ambientColor", ambientColor);
 }
 
-void Light::OnEnable() { SceneRenderer::Of(*gameObject->world).AddLight(this); }
+void Light::OnEnable() {
+  if (SceneRenderer* scene = SceneRenderer::Of(*gameObject->world)) scene->AddLight(this);
+}
 
 void Light::OnDisable() {
   if (auto* s = gameObject->world->GetSystem<SceneRenderer>()) s->RemoveLight(this);

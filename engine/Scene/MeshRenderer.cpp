@@ -83,7 +83,9 @@ void MeshRenderer::VisitFields(FieldVisitor& v) {
   }
 }
 
-void MeshRenderer::OnEnable() { SceneRenderer::Of(*gameObject->world).Add(this); }
+void MeshRenderer::OnEnable() {
+  if (SceneRenderer* scene = SceneRenderer::Of(*gameObject->world)) scene->Add(this);
+}
 
 void MeshRenderer::OnDisable() {
   if (auto* s = gameObject->world->GetSystem<SceneRenderer>()) s->Remove(this);

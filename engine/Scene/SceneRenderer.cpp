@@ -24,10 +24,7 @@
 
 namespace engine {
 
-SceneRenderer& SceneRenderer::Of(World& world) {
-  if (auto* s = world.GetSystem<SceneRenderer>()) return *s;
-  return world.AddSystem<SceneRenderer>(world);
-}
+SceneRenderer* SceneRenderer::Of(World& world) { return world.GetSystem<SceneRenderer>(); }
 
 void SceneRenderer::Run(FramePhase, float deltaTime) {
   if (renderEveryFrame) RenderFrame(deltaTime);

@@ -8,8 +8,8 @@
 //      the live particles of the enabled ParticleSystems become camera-facing quads (blended);
 //   4. the world's UI (3D texts and world-space canvases through the camera, then screen canvases), then
 //      the overlay drawers draw the 2D layer, then the debug windows.
-// Without a window (headless runs) nothing is gathered or drawn. Created on demand by the components that
-// register with it; the app connects the window.
+// Without a window nothing is gathered or drawn; headless worlds leave it out altogether (WorldDef). The
+// components that it draws register with it; the app connects the window.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +35,8 @@ class Overlay;
 
 class SceneRenderer : public WorldSystem {
  public:
-  static SceneRenderer& Of(World& world);
+  // The world's scene renderer; nullptr when its definition left rendering out.
+  static SceneRenderer* Of(World& world);
   explicit SceneRenderer(World& w) : world(w) {}
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Render); }

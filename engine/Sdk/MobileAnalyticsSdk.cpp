@@ -2,17 +2,15 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Runtime.h"
 
 namespace engine::sdk {
 namespace {
-struct State {
+struct AnalyticsSdkState {
   bool collection = true;
   std::vector<MobileAnalyticsSdk::LoggedEvent> events;
 };
-State& S() {
-  static State s;
-  return s;
-}
+AnalyticsSdkState& S() { return Runtime::State<AnalyticsSdkState>(); }
 }  // namespace
 
 void MobileAnalyticsSdk::SetCollectionEnabled(bool enabled) { S().collection = enabled; }

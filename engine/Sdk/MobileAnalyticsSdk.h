@@ -1,6 +1,7 @@
 #pragma once
 // Simulated mobile analytics SDK: named events with parameters and a collection switch. It sends nothing
-// anywhere; every event is recorded (for tests and the debug window) and logged in developer builds.
+// anywhere; every event is recorded (for tests and the debug window) and logged in developer builds. Its
+// switch and record belong to the current Runtime.
 #include <map>
 #include <string>
 #include <vector>

@@ -2,21 +2,20 @@
 
 #include <map>
 
+#include "engine/Runtime.h"
+
 namespace engine::sdk {
 namespace {
 struct Keyboard {
   OnScreenKeyboard::KeyboardStatus status = OnScreenKeyboard::KeyboardStatus::Visible;
   std::string text;
 };
-struct State {
+struct KeyboardState {
   bool simulation = false;
   int nextId = 1;
   std::map<int, Keyboard> open;
 };
-State& S() {
-  static State s;
-  return s;
-}
+KeyboardState& S() { return Runtime::State<KeyboardState>(); }
 }  // namespace
 
 int OnScreenKeyboard::Open(const std::string& text, int, bool, bool, bool, bool, const std::string&, int) {

@@ -1,6 +1,6 @@
 #pragma once
 // Simulated on-screen keyboard. A desktop has none: Open answers 0 (no keyboard) unless a test or tool
-// provides one with SetProvider.
+// provides one with SetProvider. Its keyboards belong to the current Runtime.
 #include <functional>
 #include <string>
 

@@ -46,10 +46,7 @@ TweenSystem::~TweenSystem() {
   std::erase_if(live, [this](const LiveSystem& l) { return l.system == this; });
 }
 
-TweenSystem& TweenSystem::Of(World& w) {
-  if (auto* s = w.GetSystem<TweenSystem>()) return *s;
-  return w.AddSystem<TweenSystem>(w);
-}
+TweenSystem& TweenSystem::Of(World& w) { return w.System<TweenSystem>(); }
 
 TweenSystem* TweenSystem::FromSerial(uint32_t serial) {
   for (const LiveSystem& l : LiveSystems())

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the tweens of one World in the frame's tween phase (FramePhase::Tweens, after the delayed actions and
-// routines). Made by TweenSystem::Of(world) on first use; the Tween and Sequence handles are the public face.
+// routines). The Tween and Sequence handles are the public face.
 //
 // One update, Run(dt):
 //   1. The tweens in start order (a tween whose delay ends this frame moves behind the others, so the
@@ -33,7 +33,7 @@ class TweenSystem final : public WorldSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  // The world's tween system, made on first use.
+  // The world's tween system.
   static TweenSystem& Of(World& world);
 
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Tweens); }

@@ -3,9 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldVisitor.h"
 #include "engine/GameObject.h"
-#include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/UIRenderer.h"
 #include "engine/UI/UIScreen.h"
 
 namespace engine::ui {
@@ -15,11 +13,7 @@ static const bool registered = RegisterComponent<Canvas>("Canvas");
 void Canvas::Awake() { RectTransform::Of(gameObject); }
 
 void Canvas::OnEnable() {
-  World& world = *gameObject->world;
-  UIScreen::Of(world).Add(this);
-  // A canvas brings the systems that feed it input and draw it.
-  EventSystem::Of(world);
-  UIRenderer::Of(world);
+  UIScreen::Of(*gameObject->world).Add(this);
 }
 
 void Canvas::OnDisable() { UIScreen::Of(*gameObject->world).Remove(this); }

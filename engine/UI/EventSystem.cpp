@@ -1,8 +1,8 @@
 #include "engine/UI/EventSystem.h"
 
 #include "engine/Debug.h"
+#include "engine/Guarded.h"
 #include "engine/Input/Input.h"
-#include "engine/Input/InputSystem.h"
 #include "engine/UI/EventInterfaces.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/Selectable.h"
@@ -10,11 +10,7 @@
 
 namespace engine::ui {
 
-EventSystem& EventSystem::Of(World& world) {
-  if (auto* s = world.GetSystem<EventSystem>()) return *s;
-  InputSystem::Of(world);  // turns the frame's input over before this system reads it
-  return world.AddSystem<EventSystem>(world);
-}
+EventSystem& EventSystem::Of(World& world) { return world.System<EventSystem>(); }
 
 template <class I, class F>
 void EventSystem::Execute(GameObject* go, const char* what, F&& call) {
@@ -29,13 +25,7 @@ void EventSystem::Execute(GameObject* go, const char* what, F&& call) {
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (auto* s = dynamic_cast<Selectable*>(c); s && !s->IsInteractable()) continue;
     called = true;
-    try {
-      call(dynamic_cast<I*>(c));
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("Exception in ") + what + " of '" + go->name + "': " + e.what());
-    } catch (...) {
-      Debug::LogError(std::string("Unknown exception in ") + what + " of '" + go->name + "'");
-    }
+    Guarded(go, go->name, what, [&] { call(dynamic_cast<I*>(c)); });
   }
   // What a handler did may have moved or hidden UI.
   if (called) UIScreen::Of(world).MarkDirty();

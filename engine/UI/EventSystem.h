@@ -25,7 +25,7 @@ class Graphic;
 
 class EventSystem final : public WorldSystem {
  public:
-  // The world's event system, created on first use.
+  // The world's event system.
   static EventSystem& Of(World& world);
   explicit EventSystem(World& w) : world(w) {}
 

@@ -10,11 +10,7 @@
 
 namespace engine::ui {
 
-GestureHost& GestureHost::Of(World& world) {
-  if (auto* h = world.GetSystem<GestureHost>()) return *h;
-  InputSystem::Of(world);  // turns the frame's input over before this system reads it
-  return world.AddSystem<GestureHost>(world);
-}
+GestureHost& GestureHost::Of(World& world) { return world.System<GestureHost>(); }
 
 GestureHost::~GestureHost() {
   for (const Entry& e : entries) e.recognizer->host = nullptr;

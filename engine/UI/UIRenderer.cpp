@@ -15,20 +15,20 @@
 
 namespace engine::ui {
 
-UIRenderer& UIRenderer::Of(World& world) {
-  if (auto* r = world.GetSystem<UIRenderer>()) return *r;
-  SceneRenderer& scene = SceneRenderer::Of(world);
-  UIRenderer& ui = world.AddSystem<UIRenderer>(world);
-  ui.overlayLink = scene.ConnectOverlayDrawer(ui);
-  return ui;
+UIRenderer::UIRenderer(World& w) : world(w) {
+  // Listed after the scene renderer, which draws the UI into its overlay.
+  if (SceneRenderer* scene = SceneRenderer::Of(world)) overlayLink = scene->ConnectOverlayDrawer(*this);
 }
+
+UIRenderer& UIRenderer::Of(World& world) { return world.System<UIRenderer>(); }
 
 void UIRenderer::Run(FramePhase, float) {
   if (drawnFrame != world.Clock().frameCount) UIScreen::Of(world).Layout();
 }
 
 void UIRenderer::DrawOverlay(render::Overlay& overlay) {
-  GameWindow* window = SceneRenderer::Of(world).Window();
+  SceneRenderer* scene = SceneRenderer::Of(world);
+  GameWindow* window = scene ? scene->Window() : nullptr;
   overlayList.SetTarget(&overlay, window ? &window->GetRenderer() : nullptr);
   Draw(overlayList);
   // The overlay is only valid between its Begin and End; the renderer (and its textures) is kept.

@@ -16,10 +16,7 @@
 
 namespace engine::ui {
 
-UIScreen& UIScreen::Of(World& world) {
-  if (auto* s = world.GetSystem<UIScreen>()) return *s;
-  return world.AddSystem<UIScreen>(world);
-}
+UIScreen& UIScreen::Of(World& world) { return world.System<UIScreen>(); }
 
 void UIScreen::OnComponentDestroyed(Component* c) {
   // Layout lists may hold the component: rebuild them before they are used again.

@@ -23,7 +23,7 @@ class TextMesh;
 
 class UIScreen final : public WorldSystem {
  public:
-  // The world's UI, created on first use.
+  // The world's UI.
   static UIScreen& Of(World& world);
   explicit UIScreen(World& w) : world(w) {}
 

@@ -3,5 +3,5 @@
 #include "fennick/QBManager.h"
 
 namespace fennick {
-engine::Ref<QBManager> BaseManager::QBMANAGER;
+engine::RuntimeRef<QBManager> BaseManager::QBMANAGER;
 }

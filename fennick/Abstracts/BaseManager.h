@@ -1,7 +1,8 @@
 #pragma once
-// Base of every service manager: the static road to the manager root and a destroy hook that is skipped
-// while the application quits.
+// Base of every service manager: the static road to the manager root (its value belongs to the current
+// run, engine::Runtime) and a destroy hook that is skipped while the application quits.
 #include "engine/Behaviour.h"
+#include "engine/Runtime.h"
 
 namespace fennick {
 
@@ -23,7 +24,7 @@ class BaseManager : public engine::Behaviour {
   virtual void OnDestroyNotQuitting() {}
 
  private:
-  static engine::Ref<QBManager> QBMANAGER;
+  static engine::RuntimeRef<QBManager> QBMANAGER;
 };
 
 }  // namespace fennick

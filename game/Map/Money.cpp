@@ -46,8 +46,7 @@ void Money::Update() {
 }
 
 void Money::OnDestroyNotQuitting() {
-  // The world's own tween system only, and never made here: a coin going with its world finds none.
-  if (auto* tweens = gameObject->world->GetSystem<engine::TweenSystem>()) tweens->Rewind(transform, true);
+  engine::TweenSystem::Of(*gameObject->world).Rewind(transform, true);
 }
 
 }  // namespace game

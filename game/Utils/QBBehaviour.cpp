@@ -7,12 +7,12 @@
 
 namespace game {
 
-engine::Ref<Game> QBBehaviour::GAME;
-engine::Ref<DataManager> QBBehaviour::DATAMANAGER;
-engine::Ref<ResourcesManager> QBBehaviour::RESOURCESMANAGER;
-engine::Ref<fennick::QBManager> QBBehaviour::QBMANAGER;
-engine::Ref<Player> QBBehaviour::PLAYER;
-engine::Ref<Cam> QBBehaviour::CAM;
+engine::RuntimeRef<Game> QBBehaviour::GAME;
+engine::RuntimeRef<DataManager> QBBehaviour::DATAMANAGER;
+engine::RuntimeRef<ResourcesManager> QBBehaviour::RESOURCESMANAGER;
+engine::RuntimeRef<fennick::QBManager> QBBehaviour::QBMANAGER;
+engine::RuntimeRef<Player> QBBehaviour::PLAYER;
+engine::RuntimeRef<Cam> QBBehaviour::CAM;
 
 void QBBehaviour::Awake() {
   if (!QBMANAGER) QBMANAGER = fennick::QBManager::instance;

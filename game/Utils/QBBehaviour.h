@@ -1,12 +1,14 @@
 #pragma once
 // Base of the game's components: the registry of the six shared objects (filled by those objects at
 // creation; last one wins; the root entry is copied once while empty), delayed actions, a destroy hook
-// skipped while quitting, Display/Hide, screen scale helpers and test-build logging.
+// skipped while quitting, Display/Hide, screen scale helpers and test-build logging. The registry's values
+// belong to the current run (engine::Runtime): a new session starts with every entry empty.
 #include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 
 namespace fennick {
 class QBManager;
@@ -22,12 +24,12 @@ class Cam;
 
 class QBBehaviour : public engine::Behaviour {
  public:
-  static engine::Ref<Game> GAME;
-  static engine::Ref<DataManager> DATAMANAGER;
-  static engine::Ref<ResourcesManager> RESOURCESMANAGER;
-  static engine::Ref<fennick::QBManager> QBMANAGER;
-  static engine::Ref<Player> PLAYER;
-  static engine::Ref<Cam> CAM;
+  static engine::RuntimeRef<Game> GAME;
+  static engine::RuntimeRef<DataManager> DATAMANAGER;
+  static engine::RuntimeRef<ResourcesManager> RESOURCESMANAGER;
+  static engine::RuntimeRef<fennick::QBManager> QBMANAGER;
+  static engine::RuntimeRef<Player> PLAYER;
+  static engine::RuntimeRef<Cam> CAM;
 
   Game* game() const { return GAME.Get(); }
   DataManager* dataManager() const { return DATAMANAGER.Get(); }

@@ -29,15 +29,14 @@ struct Spawned : Probe {
 };
 const bool spawnedRegistered = engine::RegisterComponent<Spawned>("TestSpawned");
 
-struct PhaseRecorder : engine::WorldSystem {
-  uint32_t Phases() const override { return 0x7F; }
-  void Run(engine::FramePhase phase, float) override {
-    static const char* names[] = {"Input", "FixedStep", "Tweens", "Navigation", "Animation", "Camera", "Render"};
-    Record(std::string("system.") + names[std::countr_zero(static_cast<uint32_t>(phase))]);
-  }
-};
-
 class WorldLifecycle : public EngineTest {};
+
+// Records each system as "<phase>:<system>" when it runs.
+void TraceSystems(engine::World& world) {
+  world.SetSystemTrace([](std::string_view system, engine::FramePhase phase) {
+    Record(std::string(engine::FramePhaseName(phase)) + ":" + std::string(system));
+  });
+}
 
 TEST_F(WorldLifecycle, OneFrameRunsEveryPhaseInTheDocumentedOrder) {
   GameObject* go = Inactive("a");
@@ -52,14 +51,66 @@ TEST_F(WorldLifecycle, OneFrameRunsEveryPhaseInTheDocumentedOrder) {
     }
     if (h == Hook::LateUpdate) engine::Destroy(self.gameObject);
   };
-  world.AddSystem<PhaseRecorder>();
+  TraceSystems(world);
   go->SetActive(true);
   EXPECT_EQ(TakeCalls(), (V{"a.Awake", "a.OnEnable"}));
 
   Frames(1);
-  EXPECT_EQ(TakeCalls(), (V{"system.Input", "a.Start", "a.FixedUpdate", "system.FixedStep", "a.Update", "delayed",
-                            "routine", "system.Tweens", "system.Navigation", "system.Animation", "a.LateUpdate",
-                            "system.Camera", "system.Render", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(TakeCalls(),
+            (V{"Input:InputSystem", "Input:EventSystem", "Input:GestureHost", "a.Start", "a.FixedUpdate", "FixedStep:PhysicsWorld",
+               "FixedStep:RopeSolver", "a.Update", "delayed", "routine", "Tweens:TweenSystem",
+               "Navigation:NavigationSystem", "Animation:RopeSolver", "Animation:AnimatorSystem",
+               "Animation:ParticleSystemUpdater", "a.LateUpdate", "Camera:CameraSystem", "Render:SceneRenderer",
+               "Render:UIRenderer", "Render:AudioSystem", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(WorldLifecycle, SystemsRunInTheListedOrderWhateverOrderTheSceneMadeItsComponentsIn) {
+  // One object per system that components register with, in scene order.
+  const std::vector<std::string> parts = {"Rope", "SphereCollider", "Animator", "ParticleSystem", "MeshRenderer",
+                                          "AudioSource", "Canvas", "VirtualCamera", "Camera"};
+  auto scene = [&parts](bool reversed) {
+    std::vector<std::string> order = parts;
+    if (reversed) std::reverse(order.begin(), order.end());
+    std::string children;
+    for (const std::string& type : order)
+      children += std::string(children.empty() ? "" : ",") + R"({"name": ")" + type + R"(", "components": [{"type": ")" + type +
+                  R"("}]})";
+    return R"({"root": {"name": "scene", "children": [)" + children + "]}}";
+  };
+  struct Case {
+    const char* what;
+    bool reversed;
+    engine::WorldDef def;
+  };
+  const Case scenes[] = {
+      {"listed order", false, {}},
+      {"reversed order", true, {}},
+      {"headless world, reversed", true, {.rendering = false, .audio = engine::AudioOutput::None}},
+  };
+  std::vector<std::string> full;
+  for (const Case& c : scenes) {
+    SCOPED_TRACE(c.what);
+    engine::World w(c.def);
+    engine::World::SetCurrent(&w);
+    ASSERT_NE(w.Instantiate(WriteTemplate(c.reversed ? "Reversed" : "Listed", scene(c.reversed))), nullptr);
+    std::vector<std::string> ran;
+    w.SetSystemTrace([&ran](std::string_view system, engine::FramePhase phase) {
+      ran.push_back(std::string(engine::FramePhaseName(phase)) + ":" + std::string(system));
+    });
+    w.Step(kDt);
+    if (full.empty()) full = ran;
+    if (c.def.rendering) {
+      EXPECT_EQ(ran, full);
+    } else {
+      std::vector<std::string> expected;
+      for (const std::string& s : full)
+        if (s != "Render:SceneRenderer" && s != "Render:AudioSystem") expected.push_back(s);
+      EXPECT_EQ(ran, expected) << "a headless world runs the same order, without scene rendering and audio";
+    }
+    EXPECT_EQ(w.SystemsIn(engine::FramePhase::Animation),
+              (std::vector<std::string_view>{"RopeSolver", "AnimatorSystem", "ParticleSystemUpdater"}));
+    engine::World::SetCurrent(&world);
+  }
 }
 
 TEST_F(WorldLifecycle, BehaviourLivesFromFirstActivationToEndOfFrameDestroy) {
@@ -480,6 +531,32 @@ TEST_F(WorldLifecycle, QuitReachesEveryComponentBeforeAnyDestroyHook) {
   EXPECT_EQ(world.ObjectCount(), 0u);
   Frames(1);
   EXPECT_EQ(TakeCalls(), V{});
+}
+
+TEST_F(WorldLifecycle, QuitTeardownRunsUntilNothingIsLeft) {
+  // A quit hook adds a component to a live object; a destroy hook makes a new object that makes another
+  // one in its own destroy hook.
+  GameObject* host = world.CreateGameObject("host");
+  host->AddComponent<Probe>()->react = [](Probe& self, Hook h) {
+    if (h == Hook::Quit) self.gameObject->AddComponent<Probe>();
+  };
+  GameObject* maker = world.CreateGameObject("maker");
+  maker->AddComponent<Probe>()->react = [this](Probe& self, Hook h) {
+    if (h != Hook::OnDestroy) return;
+    world.CreateGameObject("heir")->AddComponent<Probe>()->react = [this](Probe&, Hook h2) {
+      if (h2 == Hook::OnDestroy) world.CreateGameObject("grandheir")->AddComponent<Probe>();
+    };
+  };
+  Frames(1);
+  TakeCalls();
+  world.ApplicationQuit();
+  EXPECT_EQ(TakeCallsExcept({"Awake", "OnEnable", "OnDisable"}),
+            (V{"host.Quit", "maker.Quit", "host.Quit", "host.OnDestroy", "host.OnDestroy", "maker.OnDestroy",
+               "heir.Quit", "heir.OnDestroy", "grandheir.Quit", "grandheir.OnDestroy"}))
+      << "the component added in a quit hook hears quit before any destroy hook; what destroy hooks make hears "
+         "quit and is destroyed in turn";
+  EXPECT_EQ(world.ObjectCount(), 0u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 }
 
 TEST_F(WorldLifecycle, AThrowingHookIsLoggedWithItsObjectAndTheFrameGoesOn) {

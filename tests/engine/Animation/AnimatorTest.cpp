@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <unistd.h>
 
@@ -20,6 +21,15 @@ struct StepCounter : engine::Behaviour {
 };
 const bool registered = engine::RegisterComponent<StepCounter>("StepCounterForAnimatorTest") &&
                         engine::RegisterAnimationEvent<StepCounter>("Step", &StepCounter::Step);
+
+// Its handler of the clip's "Step" event throws; it counts the frames it still sees.
+struct Stumbler : engine::Behaviour {
+  int lateUpdates = 0;
+  void Step(int) { throw std::runtime_error("tripped"); }
+  void LateUpdate() override { ++lateUpdates; }
+};
+const bool stumblerRegistered = engine::RegisterComponent<Stumbler>("StumblerForAnimatorTest") &&
+                                engine::RegisterAnimationEvent<Stumbler>("Step", &Stumbler::Step);
 
 class AnimatorTest : public ::testing::Test {
  protected:
@@ -139,6 +149,19 @@ TEST_F(AnimatorTest, EventsReachTheComponentsWithTheirArgumentOncePerPass) {
   Frames(1);   // transition taken; walking from now on
   Frames(40);  // 2 s of walking: two passes over both events
   EXPECT_EQ(counter->steps, (std::vector<int>{1, 2, 1, 2}));
+}
+
+TEST_F(AnimatorTest, AThrowingEventHandlerIsLoggedWithItsObjectAndTheFrameGoesOn) {
+  engine::LogCapture log;
+  auto* stumbler = go->AddComponent<Stumbler>();
+  animator->SetBool("IsRun", true);
+  Frames(41);  // the transition, then two passes over both events
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Exception in Step of 'model': tripped"), 4);
+  int withObject = 0;
+  for (const engine::LogEntry& e : log.Entries()) withObject += e.context == "model";
+  EXPECT_EQ(withObject, 4);
+  EXPECT_EQ(counter->steps, (std::vector<int>{1, 2, 1, 2})) << "the other handlers still hear every event";
+  EXPECT_EQ(stumbler->lateUpdates, 41) << "every frame went on past the animation phase";
 }
 
 TEST_F(AnimatorTest, TriggerIsConsumedAndExitTimeReturns) {

@@ -24,7 +24,7 @@ class AudioSourceTest : public ::testing::Test {
   ~AudioSourceTest() override { World::SetCurrent(nullptr); }
 
   RecordingAudioBackend& Recorded() {
-    RecordingAudioBackend* r = AudioSystem::Of(world).Recording();
+    RecordingAudioBackend* r = AudioSystem::Of(world)->Recording();
     EXPECT_NE(r, nullptr) << "tests must run on the recording back-end";
     return *r;
   }

@@ -113,7 +113,7 @@ TEST(RopeDrawing, TubeOfCylindersWithBulgesWhileFlowing) {
   ASSERT_EQ(rope->Points().size(), 5u);
 
   std::vector<render::DrawItem> items;
-  SceneRenderer::Of(world).BuildDrawList(items);
+  SceneRenderer::Of(world)->BuildDrawList(items);
   ASSERT_EQ(items.size(), 4u);  // still: no bulges
   for (const auto& item : items) {
     EXPECT_EQ(item.mesh, render::MeshKind::Cylinder);
@@ -127,13 +127,13 @@ TEST(RopeDrawing, TubeOfCylindersWithBulgesWhileFlowing) {
 
   rope->flowSpeed = 5;
   world.Step(0.05f);  // offset 0.25: bulges at 0.25, 1.75, 3.25
-  SceneRenderer::Of(world).BuildDrawList(items);
+  SceneRenderer::Of(world)->BuildDrawList(items);
   int bulges = 0;
   for (const auto& item : items) bulges += item.mesh == render::MeshKind::Sphere;
   EXPECT_EQ(bulges, 3);
 
   rope->gameObject->SetActive(false);
-  SceneRenderer::Of(world).BuildDrawList(items);
+  SceneRenderer::Of(world)->BuildDrawList(items);
   EXPECT_TRUE(items.empty());
   World::SetCurrent(nullptr);
 }

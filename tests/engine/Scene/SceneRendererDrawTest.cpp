@@ -57,7 +57,7 @@ TEST_F(SceneRendererDraw, EveryLiveParticleIsAQuadFacingTheCameraInItsColour) {
 
   const Quaternion facing = math::Euler(30, 45, 0);
   std::vector<render::DrawItem> items;
-  SceneRenderer::Of(world).AppendParticles(items, facing);
+  SceneRenderer::Of(world)->AppendParticles(items, facing);
   ASSERT_EQ(items.size(), 4u) << "a disabled system draws nothing";
   const Matrix4 expected = RenderSpace::Model(glm::translate(Matrix4(1), live->Particles()[0].position) *
                                               glm::mat4_cast(facing) * glm::scale(Matrix4(1), Vector3(0.3f)));
@@ -80,7 +80,7 @@ TEST_F(SceneRendererDraw, ParticlesAndTextMeshesReachTheWindow) {
       GTEST_SKIP() << "no window can open here";
   }
   window.PollEvents();
-  SceneRenderer& scene = SceneRenderer::Of(world);
+  SceneRenderer& scene = *SceneRenderer::Of(world);
   scene.SetWindow(&window);
   scene.SetRenderEveryFrame(false);
   MainCamera(Vector3(0, 0, -10), Quaternion(1, 0, 0, 0));

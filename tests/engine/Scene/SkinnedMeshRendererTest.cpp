@@ -66,7 +66,7 @@ TEST_F(SkinnedMeshRendererTest, PiecesDrawTheirSlotAndOthersKeepTheirOwnMaterial
 
   // The scene renderer draws what the pieces say.
   std::vector<render::DrawItem> items;
-  SceneRenderer::Of(world).BuildDrawList(items);
+  SceneRenderer::Of(world)->BuildDrawList(items);
   ASSERT_EQ(items.size(), 5u);
   int floorColoured = 0;
   for (const auto& item : items) floorColoured += item.color == floor->color.ToVec4();

@@ -281,13 +281,13 @@ TEST_F(UIOffscreen, ScreenshotShowsTheCanvasDrawnThroughTheSceneOverlay) {
   gauge->fillOrigin = 2;
   gauge->fillAmount = 0.25f;  // the top right quarter
   // The scene draws the frame (no camera: cleared to black) and the UI as its overlay.
-  SceneRenderer::Of(world).SetWindow(&window);
+  SceneRenderer::Of(world)->SetWindow(&window);
   {
     LogCapture quiet;
     world.Step(kFrame);
   }
   const render::Image shot = window.GetWindow().ReadPixels();
-  SceneRenderer::Of(world).SetWindow(nullptr);
+  SceneRenderer::Of(world)->SetWindow(nullptr);
   window.Close();
   Screen::SetSize(static_cast<int>(oldScreen.x), static_cast<int>(oldScreen.y));
   Resources::SetRoot(oldRoot);

@@ -41,7 +41,7 @@ class SoundManagerTest : public ::testing::Test {
     config->SoundEffect = config->SoundMusic = true;
     sound = root->soundManager();
     data = root->dataManager();
-    audio = AudioSystem::Of(world).Recording();
+    audio = AudioSystem::Of(world)->Recording();
     world.Step(kFrame);
   }
   ~SoundManagerTest() override {

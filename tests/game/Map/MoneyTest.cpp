@@ -167,13 +167,14 @@ TEST(MoneyDestroy, RewindsItsHopWhenDestroyedButNotAtQuit) {
   }
 }
 
-TEST_F(MoneyTest, ACoinGoingWithItsWorldMakesNoTweenSystem) {
+TEST_F(MoneyTest, ACoinThatNeverHoppedMakesNoTweenWhenDestroyed) {
   game::Money* coin = Coin(Vector3(0), false, true);
   w.Step(2);
-  ASSERT_EQ(w.world->GetSystem<engine::TweenSystem>(), nullptr);
+  const engine::TweenSystem& tweens = engine::TweenSystem::Of(*w.world);
+  ASSERT_EQ(tweens.PoolSize(), 0u);
   w.world->Destroy(coin->gameObject);
   w.Step();
-  EXPECT_EQ(w.world->GetSystem<engine::TweenSystem>(), nullptr);
+  EXPECT_EQ(tweens.PoolSize(), 0u) << "the destroy hook only rewinds what runs";
 }
 
 TEST_F(MoneyTest, DroppedCoinsHopAndHomeFromTheShippedTemplate) {

@@ -77,7 +77,7 @@ class MenuRun {
     session = std::make_unique<game::GameSession>(options);
     EXPECT_TRUE(session->Start());
     ads = session->World().CreateGameObject("TestAds")->AddComponent<TestAds>();
-    audio = engine::AudioSystem::Of(session->World()).Recording();
+    audio = engine::AudioSystem::Of(session->World())->Recording();
   }
   ~MenuRun() { session->Quit(); }
 

@@ -112,9 +112,12 @@ World& World::Current() {
 World* World::CurrentOrNull() { return Worlds().current; }
 void World::SetCurrent(World* world) { Worlds().current = world; }
 
-void World::AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys) {
+void World::AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys,
+                          bool hearsDestruction) {
   if (systemsByIndex.size() <= typeIndex) systemsByIndex.resize(typeIndex + 1, nullptr);
   systemsByIndex[typeIndex] = sys.get();
+  if (hearsDestruction) destructionListeners.push_back(sys.get());
+  OVITRON_ASSERT(destructionListeners.size() <= 32);  // destruction watchers are a bit per listener
   for (int i = 0; i < kFramePhaseCount; ++i)
     if (sys->Phases() & (1u << i)) phaseSystems[i].push_back(SystemEntry{name, sys.get()});
   systems.push_back(std::move(sys));
@@ -559,7 +562,7 @@ void World::DestroyComponentNow(Component& c) {
   NotifyDisable(c);
   if (c.awoken) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
   RemoveFromLists(c);
-  for (auto& sys : systems) sys->OnComponentDestroyed(&c);
+  NotifySystemsOfDestruction(c);
   c.MarkDead();
   hasDeadObjects = true;
 }
@@ -595,11 +598,29 @@ void World::DestroyObjectNow(GameObject& object) {
   for (Component* c : comps) {
     c->destroyed = true;
     RemoveFromLists(*c);
-    for (auto& sys : systems) sys->OnComponentDestroyed(c);
+    NotifySystemsOfDestruction(*c);
     c->MarkDead();
   }
   for (GameObject* o : subtree) o->MarkDead();
   hasDeadObjects = true;
+}
+
+void World::NotifySystemsOfDestruction(Component& c) {
+  auto watchers = [this](const Component& of) {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < destructionListeners.size(); ++i)
+      if (destructionListeners[i]->WatchesDestruction(of)) mask |= uint32_t{1} << i;
+    return mask;
+  };
+  uint32_t mask;
+  if (!c.typeKey) {
+    mask = watchers(c);
+  } else if (auto it = destructionWatchers.find(c.typeKey); it != destructionWatchers.end()) {
+    mask = it->second;
+  } else {
+    mask = destructionWatchers.emplace(c.typeKey, watchers(c)).first->second;
+  }
+  for (; mask; mask &= mask - 1) destructionListeners[std::countr_zero(mask)]->OnComponentDestroyed(&c);
 }
 
 void World::FlushDestroyed() {

@@ -231,6 +231,10 @@ void PhysicsWorld::Run(FramePhase phase, float deltaTime) {
   if (phase == FramePhase::FixedStep) Simulate(deltaTime);
 }
 
+bool PhysicsWorld::WatchesDestruction(const Component& c) const {
+  return dynamic_cast<const Collider*>(&c) || dynamic_cast<const Rigidbody*>(&c);
+}
+
 void PhysicsWorld::OnComponentDestroyed(Component* c) {
   if (auto* col = dynamic_cast<Collider*>(c)) {
     Unregister(*col);
@@ -674,6 +678,11 @@ void PhysicsWorld::Simulate(float stepSeconds) {
   }
   events.clear();
   Sync(true, stepSeconds);
+  if (dynamics->getNumCollisionObjects() == 0 && pairs.Count() == 0) {
+    // Every world has physics; one with nothing in it (and no pair left to exit) has nothing to step.
+    ++stepCount;
+    return;
+  }
   auto& triggers = static_cast<TriggerDispatcher&>(*dispatcher);
   triggers.triggerOverlaps.clear();
   triggers.stepping = true;

@@ -57,6 +57,10 @@ void SceneRenderer::AddLight(Light* light) {
 
 void SceneRenderer::RemoveLight(Light* light) { std::erase(lights, light); }
 
+bool SceneRenderer::WatchesDestruction(const Component& c) const {
+  return dynamic_cast<const MeshRenderer*>(&c) || dynamic_cast<const Light*>(&c);
+}
+
 void SceneRenderer::OnComponentDestroyed(Component* c) {
   if (auto* r = dynamic_cast<MeshRenderer*>(c)) Remove(r);
   if (auto* l = dynamic_cast<Light*>(c)) RemoveLight(l);

@@ -148,8 +148,17 @@ GameObject* World::CreateGameObject(std::string_view name, Transform* parent, bo
   objects.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   go->transformComponent = t.get();
-  go->Attach(std::move(t), detail::TypeKey<Transform>());
-  if (parent) go->transformComponent->SetParent(parent, false);
+  go->Attach(std::move(t), detail::TypeKey<Transform>(), 0);
+  if (!parent) return go;
+  Transform* placed = go->transformComponent;
+  if (!active && !parent->gameObject->destroyed) {
+    // A new inactive object has no hook to run and no old place: it joins the parent's children as they
+    // stand (what templates build), without the checks and notifications of a move.
+    placed->parentTransform = parent;
+    parent->children.push_back(placed);
+  } else {
+    placed->SetParent(parent, false);
+  }
   return go;
 }
 
@@ -192,9 +201,8 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::OnComponentAttached(Component& c) {
   c.creationSeq = nextCreationSeq++;
-  if (const ComponentType* type = ComponentRegistry::FindByKey(c.typeKey)) c.executionOrder = type->executionOrder;
   if (c.isBehaviour) c.callbackMask = kFixedBit | kUpdateBit | kLateBit;
-  if (c.gameObject->activeInHierarchy()) Activate(c);
+  if (c.gameObject->activeInHierarchy()) Activate(c, hierarchyEpoch);
 }
 
 void World::CollectSubtree(GameObject& object, std::vector<Component*>& out) {
@@ -206,15 +214,21 @@ void World::CollectSubtree(GameObject& object, std::vector<Component*>& out) {
 void World::RunBatch(std::vector<Component*>& batch) {
   // Built trees are usually listed in creation order already.
   if (!std::is_sorted(batch.begin(), batch.end(), ListLess)) std::sort(batch.begin(), batch.end(), ListLess);
-  for (Component* c : batch) Activate(*c);
+  // Every member of a batch is in the active hierarchy when it is listed, and stays so until a hook moves
+  // or deactivates something (which bumps the epoch): till then no walk up the tree is needed.
+  const uint64_t listed = hierarchyEpoch;
+  for (Component* c : batch) Activate(*c, listed);
 }
 
-void World::Activate(Component& c) {
-  if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
+void World::Activate(Component& c, uint64_t activeAsOf) {
+  auto gone = [&] {
+    return c.destroyed || !c.IsAlive() || (hierarchyEpoch != activeAsOf && !c.gameObject->activeInHierarchy());
+  };
+  if (gone()) return;
   if (!c.awoken) {
     c.awoken = true;
     Guarded(c, "Awake", [&c] { c.Awake(); });
-    if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
+    if (gone()) return;
   }
   if ((c.enabled || !c.CanBeDisabled()) && !c.enabledNotified) NotifyEnable(c);
 }
@@ -237,6 +251,7 @@ void World::NotifyDisable(Component& c) {
 }
 
 void World::OnHierarchyActivityMaybeChanged(GameObject& object, bool wasActive) {
+  ++hierarchyEpoch;
   bool now = object.activeInHierarchy();
   if (now == wasActive) return;
   // The subtree is listed before any hook runs: hooks may add components, reparent or destroy.

@@ -230,7 +230,8 @@ class World {
   void RunSystems(FramePhase phase, float dt);
   // Awake (once) and OnEnable of every component of batch that is in the active hierarchy, sorted first.
   void RunBatch(std::vector<Component*>& batch);
-  void Activate(Component& c);
+  // activeAsOf: the hierarchy epoch at which c's object was known to be in the active hierarchy.
+  void Activate(Component& c, uint64_t activeAsOf);
   // Components of object and of its active, undestroyed descendants, whatever object's own flag says.
   void CollectSubtree(GameObject& object, std::vector<Component*>& out);
   void NotifyEnable(Component& c);
@@ -271,6 +272,7 @@ class World {
   uint64_t nextRoutineId = 1;
   uint64_t nextSeq = 1;
   uint64_t nextCreationSeq = 1;
+  uint64_t hierarchyEpoch = 0;  // bumped whenever an object's active flag or parent changes
   bool quitting = false;
   std::vector<std::unique_ptr<WorldSystem>> systems;         // in the listed order
   std::vector<WorldSystem*> systemsByIndex;                  // by detail::SystemTypeIndex

@@ -29,6 +29,16 @@ struct Spawned : Probe {
 };
 const bool spawnedRegistered = engine::RegisterComponent<Spawned>("TestSpawned");
 
+// Wakes first in its batch and runs `hide` from its Awake (set by the test before instantiating).
+struct Hider : Probe {
+  static inline std::function<void(GameObject* root)> hide;
+  void Awake() override {
+    Probe::Awake();
+    if (hide) std::exchange(hide, nullptr)(transform->parent()->gameObject);
+  }
+};
+const bool hiderRegistered = engine::RegisterComponent<Hider>("TestHider", -5);
+
 class WorldLifecycle : public EngineTest {};
 
 // Records each system as "<phase>:<system>" when it runs.
@@ -315,6 +325,36 @@ TEST_F(WorldLifecycle, EveryAwakeOfABatchRunsBeforeAnyStartAndTheCallerCanSetFie
   EXPECT_EQ(TakeCallsExcept({"FixedUpdate", "Update", "LateUpdate"}),
             (V{"spawner.Start", "x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable", "z.Awake", "z.OnEnable",
                "instantiated", "x.Start", "x.value=7", "y.Start", "y.value=0", "z.Start", "z.value=0"}));
+}
+
+TEST_F(WorldLifecycle, ACreationHookThatHidesALaterMemberOfItsBatchHoldsThatMembersHooks) {
+  const engine::TemplateAsset* t = WriteTemplate("Trio", R"({"root": {"name": "root", "children": [
+      {"name": "a", "components": [{"type": "TestHider"}]},
+      {"name": "b", "components": [{"type": "TestProbe"}]},
+      {"name": "c", "components": [{"type": "TestProbe"}]}]}})");
+  GameObject* shelf = Inactive("shelf");
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* root)> hide;  // run by a's Awake, before b and c wake
+    V created;
+  };
+  const Case cases[] = {
+      {"b deactivated", [](GameObject* root) { root->transform()->Find("b")->gameObject->SetActive(false); },
+       {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"b moved under an inactive object",
+       [shelf](GameObject* root) { root->transform()->Find("b")->SetParent(shelf->transform()); },
+       {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"the root deactivated", [](GameObject* root) { root->SetActive(false); }, {"a.Awake"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hider::hide = c.hide;
+    GameObject* root = world.Instantiate(t);
+    EXPECT_EQ(TakeCalls(), c.created);
+    world.Destroy(root);
+    Frames(1);
+    TakeCalls();
+  }
 }
 
 TEST_F(WorldLifecycle, ChangesDuringUpdateTakeEffectSafely) {

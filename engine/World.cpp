@@ -346,6 +346,7 @@ void World::Compact(DispatchList& list) {
 }
 
 void World::MergePending(DispatchList& list) {
+  OVITRON_ASSERT(!list.locked);
   if (list.pending.empty()) return;
   const uint8_t bit = list.bit;
   std::vector<Component*> pending;
@@ -361,6 +362,8 @@ void World::MergePending(DispatchList& list) {
 
 template <class F>
 void World::Dispatch(DispatchList& list, const char* what, F&& call) {
+  // A list is walked by one dispatch at a time: a nested one would unlock it under the outer walk.
+  OVITRON_ASSERT(!list.locked);
   Compact(list);
   list.locked = true;
   const uint8_t bit = list.bit;

@@ -17,6 +17,7 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/Assert.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -189,6 +190,8 @@ btTransform PhysicsWorld::BodyPose(const Rigidbody& rb, const Vector3& p, const 
 
 template <class T>
 void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
+  OVITRON_ASSERT(item.slot >= 0 && static_cast<size_t>(item.slot) < list.size() &&
+                 list[static_cast<size_t>(item.slot)] == &item);
   T* last = list.back();
   list[static_cast<size_t>(item.slot)] = last;
   last->slot = item.slot;

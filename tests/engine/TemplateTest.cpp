@@ -353,14 +353,14 @@ TEST_F(TemplateTest, AReferenceToARepeatedIdNamesTheLastObjectGivenItHoweverMany
         R"({"root": {"name": "root", "children": [)" + children +
             R"({"name": "first dup", "id": "dup"}, {"name": "second dup", "id": "dup"}, {"name": "referrer",
             "components": [{"type": "TplFielded", "fields": {"group": [)" + group + R"({"ref": "dup"}]}}]}]}})");
-    GameObject* root = world.Instantiate(t);
-    ASSERT_NE(root, nullptr);
-    const auto& refs = root->transform()->Find("referrer")->gameObject->GetComponent<Fielded>()->group;
+    GameObject* tree = world.Instantiate(t);
+    ASSERT_NE(tree, nullptr);
+    const auto& refs = tree->transform()->Find("referrer")->gameObject->GetComponent<Fielded>()->group;
     ASSERT_EQ(refs.size(), static_cast<size_t>(before + 1));
     for (int i = 0; i < before; ++i) EXPECT_EQ(refs[i]->name, "o" + std::to_string(i));
     ASSERT_TRUE(refs.back());
     EXPECT_EQ(refs.back()->name, "second dup");
-    world.Destroy(root);
+    world.Destroy(tree);
   }
 }
 

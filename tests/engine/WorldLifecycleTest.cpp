@@ -31,7 +31,7 @@ const bool spawnedRegistered = engine::RegisterComponent<Spawned>("TestSpawned")
 
 // Wakes first in its batch and runs `hide` from its Awake (set by the test before instantiating).
 struct Hider : Probe {
-  static inline std::function<void(GameObject* root)> hide;
+  static inline std::function<void(GameObject* top)> hide;
   void Awake() override {
     Probe::Awake();
     if (hide) std::exchange(hide, nullptr)(transform->parent()->gameObject);
@@ -335,23 +335,23 @@ TEST_F(WorldLifecycle, ACreationHookThatHidesALaterMemberOfItsBatchHoldsThatMemb
   GameObject* shelf = Inactive("shelf");
   struct Case {
     const char* what;
-    std::function<void(GameObject* root)> hide;  // run by a's Awake, before b and c wake
+    std::function<void(GameObject* top)> hide;  // run by a's Awake, before b and c wake
     V created;
   };
   const Case cases[] = {
-      {"b deactivated", [](GameObject* root) { root->transform()->Find("b")->gameObject->SetActive(false); },
+      {"b deactivated", [](GameObject* top) { top->transform()->Find("b")->gameObject->SetActive(false); },
        {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
       {"b moved under an inactive object",
-       [shelf](GameObject* root) { root->transform()->Find("b")->SetParent(shelf->transform()); },
+       [shelf](GameObject* top) { top->transform()->Find("b")->SetParent(shelf->transform()); },
        {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
-      {"the root deactivated", [](GameObject* root) { root->SetActive(false); }, {"a.Awake"}},
+      {"the root deactivated", [](GameObject* top) { top->SetActive(false); }, {"a.Awake"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Hider::hide = c.hide;
-    GameObject* root = world.Instantiate(t);
+    GameObject* trio = world.Instantiate(t);
     EXPECT_EQ(TakeCalls(), c.created);
-    world.Destroy(root);
+    world.Destroy(trio);
     Frames(1);
     TakeCalls();
   }

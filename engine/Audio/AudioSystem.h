@@ -24,7 +24,7 @@ class RecordingAudioBackend;
 
 class AudioSystem final : public WorldSystem {
  public:
-  // device: the run may open an audio device (see above). The back-end is made when first needed, so a
+  // allowDevice: the run may open an audio device (see above). The back-end is made when first needed, so a
   // world that plays nothing opens nothing.
   explicit AudioSystem(bool allowDevice);
   ~AudioSystem() override;

@@ -276,6 +276,7 @@ struct Builder {
       if (!c.id.empty()) scope.Add(c.id, comp);
       if (c.fields) pending.push_back({comp, c.fields, &scope, &c.context});
     }
+    go->transform()->ReserveChildren(n.children.size());
     for (const NodePlan& child : n.children) {
       bool childActive = true;
       // The parent is inactive while building, so activating the child runs nothing yet.

@@ -1,6 +1,7 @@
 // Engine core costs: per-frame Update dispatch, template instantiation, and the frame of an empty world.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,16 +111,26 @@ void BM_BareVirtualUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_BareVirtualUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void BM_Instantiate100Objects(benchmark::State& state) {
+// A current world and the parsed 100-object template.
+struct HundredObjects {
   World world;
-  World::SetCurrent(&world);
-  auto asset = engine::TemplateAsset::FromText(HundredObjectTemplate(), "Bench/Hundred");
-  if (!asset) {
-    state.SkipWithError("template did not parse");
-    return;
+  std::unique_ptr<engine::TemplateAsset> asset =
+      engine::TemplateAsset::FromText(HundredObjectTemplate(), "Bench/Hundred");
+  HundredObjects() { World::SetCurrent(&world); }
+  ~HundredObjects() { World::SetCurrent(nullptr); }
+  // False (the run marked skipped) when the template did not parse.
+  bool Ready(benchmark::State& state) const {
+    if (!asset) state.SkipWithError("template did not parse");
+    return asset != nullptr;
   }
+};
+
+void BM_Instantiate100Objects(benchmark::State& state) {
+  HundredObjects s;
+  World& world = s.world;
+  if (!s.Ready(state)) return;
   for (auto _ : state) {
-    GameObject* root = world.Instantiate(asset.get());
+    GameObject* root = world.Instantiate(s.asset.get());
     benchmark::DoNotOptimize(root);
     if (world.ObjectCount() != 100) {
       state.SkipWithError("the template did not build 100 objects");
@@ -130,9 +141,28 @@ void BM_Instantiate100Objects(benchmark::State& state) {
     world.Step(kDt);
     state.ResumeTiming();
   }
-  World::SetCurrent(nullptr);
 }
 BENCHMARK(BM_Instantiate100Objects)->Unit(benchmark::kMicrosecond);
+
+// The other half: the end of frame that destroys the 100-object tree (every system of the world is told).
+void BM_Destroy100Objects(benchmark::State& state) {
+  HundredObjects s;
+  World& world = s.world;
+  if (!s.Ready(state)) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    GameObject* root = world.Instantiate(s.asset.get());
+    world.Step(kDt);  // Start runs
+    state.ResumeTiming();
+    world.Destroy(root);
+    world.Step(kDt);
+    if (world.ObjectCount() != 0) {
+      state.SkipWithError("the tree was not destroyed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_Destroy100Objects)->Unit(benchmark::kMicrosecond);
 
 void BM_StepEmptyWorld(benchmark::State& state) {
   World world;

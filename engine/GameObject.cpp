@@ -25,7 +25,12 @@ void GameObject::SetActive(bool value) {
   if (world) world->OnHierarchyActivityMaybeChanged(*this, was);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> c, const void* typeKey) {
+int GameObject::RegisteredOrder(const void* typeKey) {
+  const ComponentType* type = ComponentRegistry::FindByKey(typeKey);
+  return type ? type->executionOrder : 0;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c, const void* typeKey, int executionOrder) {
   if (destroyed) {
     Debug::LogError("A component cannot be added to '" + name + "': the object is destroyed");
     return nullptr;
@@ -34,6 +39,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const void* typeKey)
   raw->gameObject = this;
   raw->transform = transformComponent;
   raw->typeKey = typeKey;
+  raw->executionOrder = executionOrder;
   raw->name = name;
   components.push_back(std::move(c));
   if (world) world->OnComponentAttached(*raw);
@@ -55,7 +61,8 @@ Component* GameObject::AddComponent(const ComponentType& type) {
     return nullptr;
   }
   // RegisterComponent<T> requires T to be a Component.
-  return Attach(std::unique_ptr<Component>(static_cast<Component*>(type.create().release())), type.typeKey);
+  return Attach(std::unique_ptr<Component>(static_cast<Component*>(type.create().release())), type.typeKey,
+                type.executionOrder);
 }
 
 size_t GameObject::ChildCount() const { return transformComponent->Children().size(); }

@@ -62,7 +62,9 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   GameObject() = default;
-  Component* Attach(std::unique_ptr<Component> c, const void* typeKey);
+  // executionOrder: the class's registered number (RegisteredOrder looks it up by key).
+  Component* Attach(std::unique_ptr<Component> c, const void* typeKey, int executionOrder);
+  static int RegisteredOrder(const void* typeKey);
 
   std::vector<std::unique_ptr<Component>> components;
   Transform* transformComponent = nullptr;
@@ -89,7 +91,7 @@ const void* TypeKey() {
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T*>(Attach(std::make_unique<T>(), detail::TypeKey<T>()));
+  return static_cast<T*>(Attach(std::make_unique<T>(), detail::TypeKey<T>(), RegisteredOrder(detail::TypeKey<T>())));
 }
 
 template <class T>

@@ -3,7 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "engine/Component.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 
@@ -16,6 +18,10 @@ void detail::LogCallbackException(std::string_view what, std::string_view name, 
   } catch (...) {
     Debug::LogError("Unknown exception in " + where, context);
   }
+}
+
+void detail::LogCallbackException(std::string_view what, const Component& c) {
+  LogCallbackException(what, c.gameObject ? c.gameObject->name : c.name, &c);
 }
 
 }  // namespace engine

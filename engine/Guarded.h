@@ -13,6 +13,8 @@ namespace detail {
 // Logs the exception in flight: "Exception in <what> of '<name>': <message>" (or "Unknown exception in ..."),
 // with context as the entry's object.
 void LogCallbackException(std::string_view what, std::string_view name, const Object* context);
+// The same, named after the component's object (looked up only when something was thrown).
+void LogCallbackException(std::string_view what, const Component& c);
 }  // namespace detail
 
 // Runs f; false (after logging) when it threw. name is the object's name as the log shows it.
@@ -27,19 +29,17 @@ bool Guarded(const Object* context, std::string_view name, std::string_view what
   }
 }
 
-// The same for a callback of component c, named after its object.
-template <class F>
-bool Guarded(const Component& c, std::string_view what, F&& f);
-
-}  // namespace engine
-
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-
-namespace engine {
+// The same for a callback of component c, named after its object. Costs nothing until f throws: the
+// per-frame dispatch runs every callback through it.
 template <class F>
 bool Guarded(const Component& c, std::string_view what, F&& f) {
-  return Guarded(&c, c.gameObject ? std::string_view(c.gameObject->name) : std::string_view(c.name), what,
-                 std::forward<F>(f));
+  try {
+    f();
+    return true;
+  } catch (...) {
+    detail::LogCallbackException(what, c);
+    return false;
+  }
 }
+
 }  // namespace engine

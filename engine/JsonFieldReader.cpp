@@ -20,6 +20,12 @@ const nlohmann::json* JsonFieldReader::Get(std::string_view name) const {
   if (!top) return nullptr;
   if (name.empty()) return top;
   if (!top->is_object()) return nullptr;
+  // A component's few fields: a walk comparing lengths first beats the tree's full comparisons.
+  if (top->size() <= 8) {
+    for (auto it = top->begin(); it != top->end(); ++it)
+      if (it.key().size() == name.size() && it.key() == name) return &*it;
+    return nullptr;
+  }
   auto it = top->find(name);
   return it == top->end() ? nullptr : &*it;
 }

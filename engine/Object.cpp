@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Assert.h"
+
 namespace engine {
 namespace {
 
@@ -29,6 +31,7 @@ Object::Object() {
   if (!t.freeSlots.empty()) {
     slot = t.freeSlots.back();
     t.freeSlots.pop_back();
+    OVITRON_ASSERT(!t.slots[slot].object);  // a free slot resolves to nothing
   } else {
     slot = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
@@ -41,12 +44,14 @@ Object::Object() {
 Object::~Object() {
   HandleTable& t = Table();
   Slot& s = t.slots[slot];
+  OVITRON_ASSERT(s.object == this || (!s.object && !alive));  // own slot; emptied only by MarkDead
   s.object = nullptr;
   ++s.generation;
   t.freeSlots.push_back(slot);
 }
 
 void Object::MarkDead() {
+  OVITRON_ASSERT(Table().slots[slot].object == this || !alive);
   alive = false;
   Table().slots[slot].object = nullptr;
 }

@@ -29,19 +29,24 @@ struct LoaderEntry {
   Resources::Loader loader;
 };
 
-// Where assets come from and how they are read: the process's configuration.
+using AssetCache = std::map<std::pair<const void*, std::string>, std::unique_ptr<Object>>;
+
+// Where assets come from and how they are read, and the assets no code changes once read (templates,
+// texts, sounds, sprites): the process's, shared by every run.
 struct State {
   fs::path root;
   std::vector<LoaderEntry> loaders;
   bool builtinsRegistered = false;
-};
-
-// What one run loaded (kept in the current Runtime, so every session loads its assets as shipped).
-struct LoadedAssets {
-  std::map<std::pair<const void*, std::string>, std::unique_ptr<Object>> cache;
+  AssetCache cache;
   std::set<std::pair<const void*, std::string>> loading;  // loaders running now (nested through fields)
 };
-LoadedAssets& Loaded() { return Runtime::State<LoadedAssets>(); }
+
+// Data assets are the ones run-time code writes to (the settings asset): each run (the current Runtime)
+// loads its own, as shipped.
+struct LoadedDataAssets {
+  AssetCache cache;
+};
+AssetCache& DataAssets() { return Runtime::State<LoadedDataAssets>().cache; }
 
 const void* DataAssetKey() {
   static const char key = 0;
@@ -124,8 +129,10 @@ const LoaderEntry* KindOf(const std::string& fileName, std::string& stem) {
 }  // namespace
 
 void Resources::SetRoot(const fs::path& root) {
-  S().root = root;
-  Loaded().cache.clear();
+  State& s = S();
+  s.root = root;
+  s.cache.clear();
+  DataAssets().clear();
 }
 
 const fs::path& Resources::Root() { return S().root; }
@@ -167,9 +174,10 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, std::string_vi
 }
 
 Object* Resources::LoadByKey(const void* typeKey, std::string_view path) {
-  LoadedAssets& s = Loaded();
+  State& s = S();
+  AssetCache& cache = typeKey == DataAssetKey() ? DataAssets() : s.cache;
   auto key = std::make_pair(typeKey, std::string(path));
-  if (auto it = s.cache.find(key); it != s.cache.end()) return it->second.get();
+  if (auto it = cache.find(key); it != cache.end()) return it->second.get();
   const LoaderEntry* loader = FindLoader(typeKey);
   if (!loader) return nullptr;
   if (!IsValidPath(path) || path.empty()) {
@@ -194,7 +202,7 @@ Object* Resources::LoadByKey(const void* typeKey, std::string_view path) {
     s.loading.erase(key);
     if (!obj) return nullptr;
     Object* raw = obj.get();
-    s.cache[key] = std::move(obj);
+    cache[key] = std::move(obj);
     return raw;
   }
   return nullptr;
@@ -228,7 +236,10 @@ std::vector<Object*> Resources::LoadAllByKey(const void* typeKey, std::string_vi
   return out;
 }
 
-void Resources::ClearCache() { Loaded().cache.clear(); }
+void Resources::ClearCache() {
+  S().cache.clear();
+  DataAssets().clear();
+}
 
 std::unique_ptr<DataAsset> Resources::DataAssetFromText(std::string_view text, std::string_view path) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);

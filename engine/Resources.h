@@ -1,9 +1,10 @@
 #pragma once
 // Assets shipped under assets/Resources, loaded by resource path: relative to the root, without extension,
 // '/'-separated. A path that leaves the root (absolute, "..", backslashes) is refused with an error.
-// Loaded assets are cached for the run and owned by it (the current Runtime: a session loads its assets
-// afresh, as shipped, and frees them when it ends); a missing asset is not cached, so a later call looks
-// again. An asset needed again while it is being loaded (data assets whose references loop back)
+// Loaded assets are cached and owned here; a missing asset is not cached, so a later call looks again. Data
+// assets, which run-time code may write to, belong to the run (the current Runtime): each session loads
+// its own as shipped and frees them when it ends; the others (templates, texts, sounds, sprites) are
+// read once for the process. An asset needed again while it is being loaded (data assets whose references loop back)
 // reads none there, logged.
 #include <filesystem>
 #include <functional>

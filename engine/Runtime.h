@@ -1,15 +1,16 @@
 #pragma once
 // The process-wide state of one run, held by one owner. The engine's static helpers keep their state here:
 // the current world, Input, Application's run facts (quit request, opened URLs, device id, developer build),
-// the loaded assets (Resources), PlayerPrefs' store, Haptics and the simulated SDKs; the layers above keep
+// the loaded data assets (Resources), PlayerPrefs' store, Haptics and the simulated SDKs; the layers above keep
 // their registries here through RuntimeRef (QBBehaviour's shared objects, the manager root).
 //
 // A session makes a Runtime when it starts and destroys it when it quits: everything the run left goes with
-// it, so the next session starts from nothing, and assets load again as shipped. Without a session, the
+// it, so the next session starts from nothing, and data assets load again as shipped. Without a session, the
 // process's default runtime serves; it lives to the end of the process.
 //
-// What configures the process stays outside: the resources root and loaders, build-flag overrides, log
-// sinks, the screen size, the language override, component and event registrations, the handle table.
+// What configures the process stays outside: the resources root, loaders and read-only assets, build-flag
+// overrides, log sinks, the screen size, the language override, component and event registrations, the
+// handle table.
 // Main thread only.
 #include <cstdint>
 #include <vector>

@@ -198,22 +198,41 @@ const nlohmann::json& TemplateAsset::doc_root() const { return doc->root; }
 namespace {
 
 // The local ids of one file in a build. Ids view the plans' strings (or `joined`, for "inst/inner" ids), so
-// adding one allocates nothing; the first lookup sorts. A repeated id names the last object given it.
+// adding one allocates nothing. A repeated id names the last object given it. Fields tend to name a few
+// objects over and over (the root): the last answer is tried first, the first few others are looked for
+// from the back, and only a file whose fields name many objects pays for sorting its ids.
 struct Scope {
+  static constexpr int kScansBeforeSort = 8;
   std::vector<std::pair<std::string_view, Object*>> ids;
   std::deque<std::string> joined;
   bool sorted = true;
+  int scans = 0;
+  std::string_view lastId;
+  Object* lastObject = nullptr;
 
   void Add(std::string_view id, Object* object) {
     ids.emplace_back(id, object);
     sorted = false;
+    lastObject = nullptr;
   }
   Object* Find(std::string_view id) {
-    auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!sorted) std::stable_sort(ids.begin(), ids.end(), byId);
-    sorted = true;
-    auto it = std::upper_bound(ids.begin(), ids.end(), std::pair<std::string_view, Object*>(id, nullptr), byId);
-    return it != ids.begin() && (it - 1)->first == id ? (it - 1)->second : nullptr;
+    if (lastObject && id == lastId) return lastObject;
+    const std::pair<std::string_view, Object*>* found = nullptr;
+    if (!sorted && scans < kScansBeforeSort) {
+      ++scans;
+      for (auto it = ids.rbegin(); it != ids.rend() && !found; ++it)
+        if (it->first == id) found = &*it;
+    } else {
+      auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+      if (!sorted) std::stable_sort(ids.begin(), ids.end(), byId);
+      sorted = true;
+      auto it = std::upper_bound(ids.begin(), ids.end(), std::pair<std::string_view, Object*>(id, nullptr), byId);
+      if (it != ids.begin() && (it - 1)->first == id) found = &*(it - 1);
+    }
+    if (!found) return nullptr;
+    lastId = found->first;
+    lastObject = found->second;
+    return lastObject;
   }
 };
 
@@ -257,6 +276,7 @@ struct Builder {
       if (!c.id.empty()) scope.Add(c.id, comp);
       if (c.fields) pending.push_back({comp, c.fields, &scope, &c.context});
     }
+    go->transform()->ReserveChildren(n.children.size());
     for (const NodePlan& child : n.children) {
       bool childActive = true;
       // The parent is inactive while building, so activating the child runs nothing yet.

@@ -20,6 +20,8 @@ class Transform final : public Component {
   int childCount() const { return static_cast<int>(children.size()); }
   Transform* GetChild(int index) const;
   const std::vector<Transform*>& Children() const { return children; }
+  // Room for count children in all (builders that know how many come).
+  void ReserveChildren(size_t count) { children.reserve(count); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();

@@ -114,9 +114,12 @@ World& World::Current() {
 World* World::CurrentOrNull() { return Worlds().current; }
 void World::SetCurrent(World* world) { Worlds().current = world; }
 
-void World::AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys) {
+void World::AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys,
+                          bool hearsDestruction) {
   if (systemsByIndex.size() <= typeIndex) systemsByIndex.resize(typeIndex + 1, nullptr);
   systemsByIndex[typeIndex] = sys.get();
+  if (hearsDestruction) destructionListeners.push_back(sys.get());
+  OVITRON_ASSERT(destructionListeners.size() <= 32);  // destruction watchers are a bit per listener
   for (int i = 0; i < kFramePhaseCount; ++i)
     if (sys->Phases() & (1u << i)) phaseSystems[i].push_back(SystemEntry{name, sys.get()});
   systems.push_back(std::move(sys));
@@ -147,8 +150,17 @@ GameObject* World::CreateGameObject(std::string_view name, Transform* parent, bo
   objects.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   go->transformComponent = t.get();
-  go->Attach(std::move(t), detail::TypeKey<Transform>());
-  if (parent) go->transformComponent->SetParent(parent, false);
+  go->Attach(std::move(t), detail::TypeKey<Transform>(), 0);
+  if (!parent) return go;
+  Transform* placed = go->transformComponent;
+  if (!active && !parent->gameObject->destroyed) {
+    // A new inactive object has no hook to run and no old place: it joins the parent's children as they
+    // stand (what templates build), without the checks and notifications of a move.
+    placed->parentTransform = parent;
+    parent->children.push_back(placed);
+  } else {
+    placed->SetParent(parent, false);
+  }
   return go;
 }
 
@@ -191,9 +203,8 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::OnComponentAttached(Component& c) {
   c.creationSeq = nextCreationSeq++;
-  if (const ComponentType* type = ComponentRegistry::FindByKey(c.typeKey)) c.executionOrder = type->executionOrder;
   if (c.isBehaviour) c.callbackMask = kFixedBit | kUpdateBit | kLateBit;
-  if (c.gameObject->activeInHierarchy()) Activate(c);
+  if (c.gameObject->activeInHierarchy()) Activate(c, hierarchyEpoch);
 }
 
 void World::CollectSubtree(GameObject& object, std::vector<Component*>& out) {
@@ -205,15 +216,21 @@ void World::CollectSubtree(GameObject& object, std::vector<Component*>& out) {
 void World::RunBatch(std::vector<Component*>& batch) {
   // Built trees are usually listed in creation order already.
   if (!std::is_sorted(batch.begin(), batch.end(), ListLess)) std::sort(batch.begin(), batch.end(), ListLess);
-  for (Component* c : batch) Activate(*c);
+  // Every member of a batch is in the active hierarchy when it is listed, and stays so until a hook moves
+  // or deactivates something (which bumps the epoch): till then no walk up the tree is needed.
+  const uint64_t listed = hierarchyEpoch;
+  for (Component* c : batch) Activate(*c, listed);
 }
 
-void World::Activate(Component& c) {
-  if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
+void World::Activate(Component& c, uint64_t activeAsOf) {
+  auto gone = [&] {
+    return c.destroyed || !c.IsAlive() || (hierarchyEpoch != activeAsOf && !c.gameObject->activeInHierarchy());
+  };
+  if (gone()) return;
   if (!c.awoken) {
     c.awoken = true;
     Guarded(c, "Awake", [&c] { c.Awake(); });
-    if (c.destroyed || !c.IsAlive() || !c.gameObject->activeInHierarchy()) return;
+    if (gone()) return;
   }
   if ((c.enabled || !c.CanBeDisabled()) && !c.enabledNotified) NotifyEnable(c);
 }
@@ -236,6 +253,7 @@ void World::NotifyDisable(Component& c) {
 }
 
 void World::OnHierarchyActivityMaybeChanged(GameObject& object, bool wasActive) {
+  ++hierarchyEpoch;
   bool now = object.activeInHierarchy();
   if (now == wasActive) return;
   // The subtree is listed before any hook runs: hooks may add components, reparent or destroy.
@@ -330,6 +348,7 @@ void World::Compact(DispatchList& list) {
 }
 
 void World::MergePending(DispatchList& list) {
+  OVITRON_ASSERT(!list.locked);
   if (list.pending.empty()) return;
   const uint8_t bit = list.bit;
   std::vector<Component*> pending;
@@ -345,6 +364,8 @@ void World::MergePending(DispatchList& list) {
 
 template <class F>
 void World::Dispatch(DispatchList& list, const char* what, F&& call) {
+  // A list is walked by one dispatch at a time: a nested one would unlock it under the outer walk.
+  OVITRON_ASSERT(!list.locked);
   Compact(list);
   list.locked = true;
   const uint8_t bit = list.bit;
@@ -561,7 +582,7 @@ void World::DestroyComponentNow(Component& c) {
   NotifyDisable(c);
   if (c.awoken) Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
   RemoveFromLists(c);
-  for (auto& sys : systems) sys->OnComponentDestroyed(&c);
+  NotifySystemsOfDestruction(c);
   c.MarkDead();
   hasDeadObjects = true;
 }
@@ -597,11 +618,29 @@ void World::DestroyObjectNow(GameObject& object) {
   for (Component* c : comps) {
     c->destroyed = true;
     RemoveFromLists(*c);
-    for (auto& sys : systems) sys->OnComponentDestroyed(c);
+    NotifySystemsOfDestruction(*c);
     c->MarkDead();
   }
   for (GameObject* o : subtree) o->MarkDead();
   hasDeadObjects = true;
+}
+
+void World::NotifySystemsOfDestruction(Component& c) {
+  auto watchers = [this](const Component& of) {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < destructionListeners.size(); ++i)
+      if (destructionListeners[i]->WatchesDestruction(of)) mask |= uint32_t{1} << i;
+    return mask;
+  };
+  uint32_t mask;
+  if (!c.typeKey) {
+    mask = watchers(c);
+  } else if (auto it = destructionWatchers.find(c.typeKey); it != destructionWatchers.end()) {
+    mask = it->second;
+  } else {
+    mask = destructionWatchers.emplace(c.typeKey, watchers(c)).first->second;
+  }
+  for (; mask; mask &= mask - 1) destructionListeners[std::countr_zero(mask)]->OnComponentDestroyed(&c);
 }
 
 void World::FlushDestroyed() {

@@ -34,6 +34,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Assert.h"
@@ -77,8 +79,12 @@ class WorldSystem {
   virtual ~WorldSystem() = default;
   virtual uint32_t Phases() const = 0;  // mask of FramePhase values
   virtual void Run(FramePhase phase, float deltaTime) = 0;
-  // Called when a component of this world is destroyed, before its memory is freed.
+  // Called when a component of this world is destroyed, before its memory is freed: for systems that
+  // override it, and of those only the ones that watch the component's class.
   virtual void OnComponentDestroyed(Component* /*c*/) {}
+  // Whether OnComponentDestroyed wants components of c's class; asked once per class and world, so a system
+  // that serves a few classes answers with its type tests here instead of in every notification.
+  virtual bool WatchesDestruction(const Component& /*c*/) const { return true; }
 };
 
 struct TimeState {
@@ -212,14 +218,20 @@ class World {
   T& AddSystem(std::string_view name, A&&... args) {
     auto sys = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *sys;
-    AddSystemImpl(detail::SystemTypeIndex<T>(), name, std::move(sys));
+    // Only a class that overrides OnComponentDestroyed hears destructions: the lookup finds WorldSystem's
+    // own member otherwise.
+    constexpr bool hearsDestruction =
+        !std::is_same_v<decltype(&T::OnComponentDestroyed), void (WorldSystem::*)(Component*)>;
+    AddSystemImpl(detail::SystemTypeIndex<T>(), name, std::move(sys), hearsDestruction);
     return ref;
   }
-  void AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys);
+  void AddSystemImpl(uint32_t typeIndex, std::string_view name, std::unique_ptr<WorldSystem> sys,
+                     bool hearsDestruction);
   void RunSystems(FramePhase phase, float dt);
   // Awake (once) and OnEnable of every component of batch that is in the active hierarchy, sorted first.
   void RunBatch(std::vector<Component*>& batch);
-  void Activate(Component& c);
+  // activeAsOf: the hierarchy epoch at which c's object was known to be in the active hierarchy.
+  void Activate(Component& c, uint64_t activeAsOf);
   // Components of object and of its active, undestroyed descendants, whatever object's own flag says.
   void CollectSubtree(GameObject& object, std::vector<Component*>& out);
   void NotifyEnable(Component& c);
@@ -238,6 +250,8 @@ class World {
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& c);
   void FreeDead();
+  // Tells the systems that watch c's class that c is going.
+  void NotifySystemsOfDestruction(Component& c);
   // Quit notifications to the live components that have not heard it; false when there were none.
   bool NotifyQuit();
   uint32_t EpochOf(Behaviour* b) const;
@@ -258,10 +272,13 @@ class World {
   uint64_t nextRoutineId = 1;
   uint64_t nextSeq = 1;
   uint64_t nextCreationSeq = 1;
+  uint64_t hierarchyEpoch = 0;  // bumped whenever an object's active flag or parent changes
   bool quitting = false;
   std::vector<std::unique_ptr<WorldSystem>> systems;         // in the listed order
   std::vector<WorldSystem*> systemsByIndex;                  // by detail::SystemTypeIndex
   std::vector<SystemEntry> phaseSystems[kFramePhaseCount];  // each phase's run order (not owning)
+  std::vector<WorldSystem*> destructionListeners;                // systems overriding OnComponentDestroyed
+  std::unordered_map<const void*, uint32_t> destructionWatchers;  // class key -> bit per listener
   SystemTrace systemTrace;
 };
 

@@ -22,7 +22,7 @@ bool UnderCi() {
 }
 }  // namespace
 
-AudioSystem::AudioSystem(bool deviceAllowed) : device(deviceAllowed) {}
+AudioSystem::AudioSystem(bool allowDevice) : deviceAllowed(allowDevice) {}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -42,12 +42,12 @@ bool AudioOutputLikely() {
 }
 }  // namespace
 
-std::unique_ptr<AudioBackend> AudioSystem::CreateBackend(bool device) {
-  if (device && !UnderCi() && !AudioOutputLikely()) {
+std::unique_ptr<AudioBackend> AudioSystem::CreateBackend(bool deviceAllowed) {
+  if (deviceAllowed && !UnderCi() && !AudioOutputLikely()) {
     Debug::LogWarning("Audio: no audio device; running without sound");
     return AudioBackend::CreateDefault(true);
   }
-  const bool silent = !device || UnderCi();
+  const bool silent = !deviceAllowed || UnderCi();
   std::unique_ptr<AudioBackend> b = AudioBackend::CreateDefault(silent);
   if (auto* device = dynamic_cast<OpenALBackend*>(b.get()))
     Debug::Log("Audio: OpenAL on '" + device->DeviceName() + "'");
@@ -58,7 +58,7 @@ std::unique_ptr<AudioBackend> AudioSystem::CreateBackend(bool device) {
 }
 
 AudioBackend& AudioSystem::Backend() {
-  if (!backend) backend = CreateBackend(device);
+  if (!backend) backend = CreateBackend(deviceAllowed);
   return *backend;
 }
 

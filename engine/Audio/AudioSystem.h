@@ -24,15 +24,15 @@ class RecordingAudioBackend;
 
 class AudioSystem final : public WorldSystem {
  public:
-  // device: the run may open an audio device (see above). The back-end is made when first needed, so a
+  // allowDevice: the run may open an audio device (see above). The back-end is made when first needed, so a
   // world that plays nothing opens nothing.
-  explicit AudioSystem(bool device);
+  explicit AudioSystem(bool allowDevice);
   ~AudioSystem() override;
 
   // The world's audio system; nullptr when its definition left audio out.
   static AudioSystem* Of(World& world);
-  // The back-end as described above (device: the run may open an audio device), with its log line.
-  static std::unique_ptr<AudioBackend> CreateBackend(bool device);
+  // The back-end as described above (deviceAllowed: the run may open an audio device), with its log line.
+  static std::unique_ptr<AudioBackend> CreateBackend(bool deviceAllowed);
 
   AudioBackend& Backend();
   // The back-end when it records (headless, tests), else nullptr.
@@ -54,7 +54,7 @@ class AudioSystem final : public WorldSystem {
 
  private:
   std::unique_ptr<AudioBackend> backend;  // made by Backend()
-  bool device = false;
+  bool deviceAllowed = false;
   std::vector<AudioSource*> sources;      // awake, not destroyed
   std::vector<AudioListener*> listeners;  // enabled, in enabling order; the last one hears
 };

@@ -17,6 +17,7 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/Assert.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -189,6 +190,8 @@ btTransform PhysicsWorld::BodyPose(const Rigidbody& rb, const Vector3& p, const 
 
 template <class T>
 void PhysicsWorld::SwapRemove(std::vector<T*>& list, T& item) {
+  OVITRON_ASSERT(item.slot >= 0 && static_cast<size_t>(item.slot) < list.size() &&
+                 list[static_cast<size_t>(item.slot)] == &item);
   T* last = list.back();
   list[static_cast<size_t>(item.slot)] = last;
   last->slot = item.slot;
@@ -230,6 +233,10 @@ PhysicsWorld& PhysicsWorld::Of(World& w) { return w.System<PhysicsWorld>(); }
 
 void PhysicsWorld::Run(FramePhase phase, float deltaTime) {
   if (phase == FramePhase::FixedStep) Simulate(deltaTime);
+}
+
+bool PhysicsWorld::WatchesDestruction(const Component& c) const {
+  return dynamic_cast<const Collider*>(&c) || dynamic_cast<const Rigidbody*>(&c);
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component* c) {
@@ -675,6 +682,11 @@ void PhysicsWorld::Simulate(float stepSeconds) {
   }
   events.clear();
   Sync(true, stepSeconds);
+  if (dynamics->getNumCollisionObjects() == 0 && pairs.Count() == 0) {
+    // Every world has physics; one with nothing in it (and no pair left to exit) has nothing to step.
+    ++stepCount;
+    return;
+  }
   auto& triggers = static_cast<TriggerDispatcher&>(*dispatcher);
   triggers.triggerOverlaps.clear();
   triggers.stepping = true;

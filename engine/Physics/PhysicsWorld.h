@@ -77,6 +77,7 @@ class PhysicsWorld final : public WorldSystem {
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::FixedStep); }
   void Run(FramePhase phase, float deltaTime) override;
   void OnComponentDestroyed(Component* c) override;
+  bool WatchesDestruction(const Component& c) const override;
 
   // Runs one physics step of stepSeconds (what each fixed step runs). Ignored when not above 0 or when
   // called from a trigger callback.

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/Assert.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Debug.h"
 #include "engine/Input/Input.h"
@@ -44,6 +45,8 @@ void SceneRenderer::Add(MeshRenderer* r) {
 
 void SceneRenderer::Remove(MeshRenderer* r) {
   const int i = r->listIndex;
+  // A renderer in the list knows its place there; -1 when it is not in it.
+  OVITRON_ASSERT(i < 0 || (i < static_cast<int>(renderers.size()) && renderers[i] == r));
   if (i < 0 || i >= static_cast<int>(renderers.size()) || renderers[i] != r) return;
   renderers[i] = renderers.back();
   renderers[i]->listIndex = i;
@@ -56,6 +59,10 @@ void SceneRenderer::AddLight(Light* light) {
 }
 
 void SceneRenderer::RemoveLight(Light* light) { std::erase(lights, light); }
+
+bool SceneRenderer::WatchesDestruction(const Component& c) const {
+  return dynamic_cast<const MeshRenderer*>(&c) || dynamic_cast<const Light*>(&c);
+}
 
 void SceneRenderer::OnComponentDestroyed(Component* c) {
   if (auto* r = dynamic_cast<MeshRenderer*>(c)) Remove(r);

@@ -42,6 +42,7 @@ class SceneRenderer : public WorldSystem {
   uint32_t Phases() const override { return static_cast<uint32_t>(FramePhase::Render); }
   void Run(FramePhase phase, float deltaTime) override;
   void OnComponentDestroyed(Component* c) override;
+  bool WatchesDestruction(const Component& c) const override;
 
   // The window drawn into (not owned; it must outlive this world or be disconnected). nullptr: none.
   void SetWindow(GameWindow* target);

@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/Assert.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 
@@ -240,6 +241,7 @@ Tween TweenSystem::Make(Prop prop, Shape shape, Transform* transform, float dura
   const uint32_t slot = freeSlots.back();
   freeSlots.pop_back();
   Record& r = Rec(slot);
+  OVITRON_ASSERT(!r.used);  // a free slot holds no tween
   const uint32_t generation = r.generation;
   std::unique_ptr<TweenRecordCold> cold = std::move(r.cold);  // cleared when freed, kept with the slot
   r = Record{};
@@ -300,6 +302,7 @@ void TweenSystem::MarkKilled(uint32_t slot) {
 
 void TweenSystem::FreeSlot(uint32_t slot) {
   Record& r = Rec(slot);
+  OVITRON_ASSERT(r.used && r.killed);  // killed first: its generation moved on, so old handles read none
   if (r.cold) {
     for (uint32_t child : r.cold->children) FreeSlot(child);
     r.cold->Clear();

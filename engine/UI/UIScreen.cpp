@@ -19,13 +19,15 @@ namespace engine::ui {
 UIScreen& UIScreen::Of(World& world) { return world.System<UIScreen>(); }
 
 void UIScreen::OnComponentDestroyed(Component* c) {
-  // Layout lists may hold the component: rebuild them before they are used again.
+  // Layout lists may hold the component: rebuild them before they are used again. Canvas and TextMesh are
+  // final, so the class key says what c is (every destruction comes here: no type test beyond it).
   dirty = true;
-  if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+  if (c->TypeKey() == detail::TypeKey<Canvas>()) {
+    auto* canvas = static_cast<Canvas*>(c);
     Remove(canvas);
     std::erase(drawOrder, canvas);
-  } else if (auto* mesh = dynamic_cast<TextMesh*>(c)) {
-    Remove(mesh);
+  } else if (c->TypeKey() == detail::TypeKey<TextMesh>()) {
+    Remove(static_cast<TextMesh*>(c));
   }
 }
 

@@ -222,7 +222,7 @@ TEST(LaboratoryChain, TheHoseCarriedRoundAndIntoTheMachineKeepsTheRendererFinite
     std::vector<engine::render::DrawItem> items;
     lab.onFrame = [&] {
       ++frames;
-      engine::SceneRenderer::Of(lab.world()).BuildDrawList(items);
+      engine::SceneRenderer::Of(lab.world())->BuildDrawList(items);
       for (const auto& item : items) bad += !Finite(item.model) || !std::isfinite(item.color.r);
       const engine::Camera* camera = engine::Camera::MainIn(lab.world());
       const engine::render::CameraView view = camera->RenderView();

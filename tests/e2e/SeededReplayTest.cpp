@@ -109,7 +109,7 @@ Replay Play(const std::string& dirName, uint64_t seed, bool scripted = true) {
       session.Step();
     }
     for (const engine::GameObject* root : session.World().RootObjects()) Describe(root->transform(), "", r.objects);
-    const engine::RecordingAudioBackend* audio = engine::AudioSystem::Of(session.World()).Recording();
+    const engine::RecordingAudioBackend* audio = engine::AudioSystem::Of(session.World())->Recording();
     EXPECT_NE(audio, nullptr) << "headless runs record their sounds";
     if (audio)
       for (const engine::AudioRequest& q : audio->Requests())

@@ -337,6 +337,33 @@ TEST_F(TemplateTest, BadFilesAreLoggedWithTheirNamesAndTheRunGoesOn) {
   EXPECT_EQ(world.RootObjects()[2]->name, "GameObject");
 }
 
+TEST_F(TemplateTest, AReferenceToARepeatedIdNamesTheLastObjectGivenItHoweverManyIdsTheFieldsName) {
+  // Objects o0..o11 with their own ids, then two objects both called "dup". The referring object names some
+  // of the others first ("before" of them), then "dup".
+  for (int before : {0, 3, 11}) {
+    SCOPED_TRACE(before);
+    std::string children, group;
+    for (int i = 0; i < 12; ++i) {
+      const std::string o = "o" + std::to_string(i);
+      children += R"({"name": ")" + o + R"(", "id": ")" + o + R"("},)";
+      if (i < before) group += R"({"ref": ")" + o + R"("},)";
+    }
+    const engine::TemplateAsset* t = WriteTemplate(
+        "Dup" + std::to_string(before),
+        R"({"root": {"name": "root", "children": [)" + children +
+            R"({"name": "first dup", "id": "dup"}, {"name": "second dup", "id": "dup"}, {"name": "referrer",
+            "components": [{"type": "TplFielded", "fields": {"group": [)" + group + R"({"ref": "dup"}]}}]}]}})");
+    GameObject* tree = world.Instantiate(t);
+    ASSERT_NE(tree, nullptr);
+    const auto& refs = tree->transform()->Find("referrer")->gameObject->GetComponent<Fielded>()->group;
+    ASSERT_EQ(refs.size(), static_cast<size_t>(before + 1));
+    for (int i = 0; i < before; ++i) EXPECT_EQ(refs[i]->name, "o" + std::to_string(i));
+    ASSERT_TRUE(refs.back());
+    EXPECT_EQ(refs.back()->name, "second dup");
+    world.Destroy(tree);
+  }
+}
+
 TEST_F(TemplateTest, ComponentsAreAddedByRegisteredName) {
   GameObject* go = world.CreateGameObject("box");
   EXPECT_NE(dynamic_cast<Marker*>(go->AddComponentByName("TplMarker")), nullptr);

@@ -29,6 +29,16 @@ struct Spawned : Probe {
 };
 const bool spawnedRegistered = engine::RegisterComponent<Spawned>("TestSpawned");
 
+// Wakes first in its batch and runs `hide` from its Awake (set by the test before instantiating).
+struct Hider : Probe {
+  static inline std::function<void(GameObject* top)> hide;
+  void Awake() override {
+    Probe::Awake();
+    if (hide) std::exchange(hide, nullptr)(transform->parent()->gameObject);
+  }
+};
+const bool hiderRegistered = engine::RegisterComponent<Hider>("TestHider", -5);
+
 class WorldLifecycle : public EngineTest {};
 
 // Records each system as "<phase>:<system>" when it runs.
@@ -317,6 +327,36 @@ TEST_F(WorldLifecycle, EveryAwakeOfABatchRunsBeforeAnyStartAndTheCallerCanSetFie
                "instantiated", "x.Start", "x.value=7", "y.Start", "y.value=0", "z.Start", "z.value=0"}));
 }
 
+TEST_F(WorldLifecycle, ACreationHookThatHidesALaterMemberOfItsBatchHoldsThatMembersHooks) {
+  const engine::TemplateAsset* t = WriteTemplate("Trio", R"({"root": {"name": "root", "children": [
+      {"name": "a", "components": [{"type": "TestHider"}]},
+      {"name": "b", "components": [{"type": "TestProbe"}]},
+      {"name": "c", "components": [{"type": "TestProbe"}]}]}})");
+  GameObject* shelf = Inactive("shelf");
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* top)> hide;  // run by a's Awake, before b and c wake
+    V created;
+  };
+  const Case cases[] = {
+      {"b deactivated", [](GameObject* top) { top->transform()->Find("b")->gameObject->SetActive(false); },
+       {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"b moved under an inactive object",
+       [shelf](GameObject* top) { top->transform()->Find("b")->SetParent(shelf->transform()); },
+       {"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}},
+      {"the root deactivated", [](GameObject* top) { top->SetActive(false); }, {"a.Awake"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hider::hide = c.hide;
+    GameObject* trio = world.Instantiate(t);
+    EXPECT_EQ(TakeCalls(), c.created);
+    world.Destroy(trio);
+    Frames(1);
+    TakeCalls();
+  }
+}
+
 TEST_F(WorldLifecycle, ChangesDuringUpdateTakeEffectSafely) {
   struct Case {
     const char* what;
@@ -541,7 +581,7 @@ TEST_F(WorldLifecycle, QuitTeardownRunsUntilNothingIsLeft) {
     if (h == Hook::Quit) self.gameObject->AddComponent<Probe>();
   };
   GameObject* maker = world.CreateGameObject("maker");
-  maker->AddComponent<Probe>()->react = [this](Probe& self, Hook h) {
+  maker->AddComponent<Probe>()->react = [this](Probe&, Hook h) {
     if (h != Hook::OnDestroy) return;
     world.CreateGameObject("heir")->AddComponent<Probe>()->react = [this](Probe&, Hook h2) {
       if (h2 == Hook::OnDestroy) world.CreateGameObject("grandheir")->AddComponent<Probe>();

@@ -93,7 +93,9 @@ TEST(GameSessions, ASecondSessionStartsLikeTheFirst) {
   std::vector<StartState> starts;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    game::GameSession session(game::SessionOptions{.seed = 4});
+    game::SessionOptions options;
+    options.seed = 4;
+    game::GameSession session(options);
     starts.push_back(StartSession(session));
     PlayAndLeaveTraces(session);
     session.Quit();
@@ -118,7 +120,10 @@ TEST(GameSessions, EachSessionReadsTheSettingsAssetAsShipped) {
   for (const Case& c : runs) {
     SCOPED_TRACE(c.what);
     testkit::BuildFlags flags{c.developer, 0};
-    game::GameSession session(game::SessionOptions{.seed = 4, .developerBuild = c.developer});
+    game::SessionOptions options;
+    options.seed = 4;
+    options.developerBuild = c.developer;
+    game::GameSession session(options);
     const StartState s = StartSession(session);
     EXPECT_EQ(s.vibration, shipped["Vibration"].get<bool>());
     EXPECT_EQ(s.soundMusic, shipped["SoundMusic"].get<bool>());

@@ -293,7 +293,7 @@ class LabWorld : public testkit::TestWorld {
     config = root->qbConfig;
     savedSoundEffect = config->SoundEffect;
     config->SoundEffect = true;
-    audio = engine::AudioSystem::Of(*world).Recording();
+    audio = engine::AudioSystem::Of(*world)->Recording();
   }
   GameObject* Panel(const std::string& name) { return world->CreateGameObject(name, hud->transform, false); }
 };

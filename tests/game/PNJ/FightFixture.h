@@ -103,7 +103,7 @@ class FightTest : public ::testing::Test {
     config = root->qbConfig;
     savedSoundEffect = config->SoundEffect;
     config->SoundEffect = true;
-    audio = engine::AudioSystem::Of(world).Recording();
+    audio = engine::AudioSystem::Of(world)->Recording();
   }
 
   struct EnemySpec {
